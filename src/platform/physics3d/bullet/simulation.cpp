@@ -1,0 +1,212 @@
+#include "platform/physics3d/bullet/simulation.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <cmath>
+#include <utility>
+
+#include "platform/physics3d/bullet/solver.h"
+
+namespace Varkel::Bullet {
+namespace {
+
+constexpr int kIterations = 6;
+constexpr int kMinSubSteps = 3;
+constexpr int kMaxSubSteps = 12;
+/// Units that the fastest body may cover in a sub-step: less than the radius of a wrist.
+constexpr btScalar kMaxTravel = 0.15f;
+
+constexpr btScalar kMaxSpeed = 200;
+constexpr btScalar kMaxSpin = 50;
+constexpr btScalar kSleepSpeed = 0.15f;
+constexpr btScalar kSleepSpin = 0.3f;
+/// Slower impacts do not bounce, so that bouncy things come to rest.
+constexpr btScalar kBounceSpeed = 2;
+/// Points this close count as touching, so that a resting contact does not flicker.
+constexpr btScalar kTouchDistance = 0.01f;
+
+const Fixture* FixtureOf(const btCollisionShape* shape) {
+    return static_cast<const Fixture*>(shape->getUserPointer());
+}
+
+const Fixture* FixtureOf(const btCollisionObject& object, int child) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (!shape->isCompound()) return FixtureOf(shape);
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    return child >= 0 && child < compound.getNumChildShapes() ? FixtureOf(compound.getChildShape(child)) : nullptr;
+}
+
+/// A compound meets everything; the question comes again for each of its children.
+bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    return !FixtureOf(a) || !FixtureOf(b) || FixtureOf(a)->Meets(*FixtureOf(b));
+}
+
+bool ObjectsMeet(const btCollisionObject* a, const btCollisionObject* b) {
+    return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) && a->hasContactResponse() &&
+           b->hasContactResponse() && ShapesMeet(a->getCollisionShape(), b->getCollisionShape()) &&
+           a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+/// Filters pairs in the narrow phase, so that layers, joints and the kinematic flag can change at any time.
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        setDispatcherFlags(getDispatcherFlags() & ~CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        setNearCallback(Collide);
+    }
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return a->isActive() || b->isActive();
+    }
+
+    // Continuous detection asks this before it sweeps against an object.
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override { return ObjectsMeet(a, b); }
+
+private:
+    static void Collide(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        if (ObjectsMeet(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
+            defaultNearCallback(pair, dispatcher, info);
+        } else if (pair.m_algorithm) {
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
+        }
+    }
+};
+
+/// Bullet's tree without its running re-balancing, which orders nodes by address and so makes no two runs alike.
+class RepeatableBroadphase final : public btDbvtBroadphase {
+public:
+    // New pairs are found as proxies move; only those that have parted are left to do.
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override {
+        btBroadphasePairArray& pairs = m_paircache->getOverlappingPairArray();
+        for (int i = pairs.size() - 1; i >= 0; --i) {
+            auto* a = static_cast<btDbvtProxy*>(pairs[i].m_pProxy0);
+            auto* b = static_cast<btDbvtProxy*>(pairs[i].m_pProxy1);
+            if (!Intersect(a->leaf->volume, b->leaf->volume)) m_paircache->removeOverlappingPair(a, b, dispatcher);
+        }
+    }
+};
+
+btVector3 Limited(const btVector3& value, btScalar limit) {
+    const btScalar squared = value.length2();
+    if (squared <= limit * limit) return value;
+    return std::isfinite(squared) ? value * (limit / btSqrt(squared)) : btVector3(0, 0, 0);
+}
+
+}  // namespace
+
+SimulationParts::SimulationParts()
+    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<Dispatcher>(configuration.get())),
+      broadphase(std::make_unique<RepeatableBroadphase>()),
+      solver(std::make_unique<Solver>()) {}
+
+Simulation::Simulation()
+    : btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get()) {
+    gCompoundChildShapePairCallback = ShapesMeet;
+    gCompoundCompoundChildShapePairCallback = ShapesMeet;
+    setForceUpdateAllAabbs(false);
+    btContactSolverInfo& settings = getSolverInfo();
+    settings.m_numIterations = kIterations;
+    settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    settings.m_restitutionVelocityThreshold = kBounceSpeed;
+    settings.m_linearSlop = 0.005f;
+}
+
+void Simulation::SetMass(btRigidBody& body, btScalar mass, const btVector3& inertia) {
+    body.setMassProps(mass, mass > 0 ? inertia : btVector3(0, 0, 0));
+    body.updateInertiaTensor();
+    const int flags = body.getCollisionFlags() & ~(btRigidBody::CF_STATIC_OBJECT | btRigidBody::CF_KINEMATIC_OBJECT);
+    body.setCollisionFlags(mass > 0 ? flags : flags | btRigidBody::CF_KINEMATIC_OBJECT);
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
+}
+
+template <class Visitor>
+void Simulation::ForEachContact(Visitor visit) {
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            btManifoldPoint& point = manifold.getContactPoint(p);
+            const Fixture* a = FixtureOf(*manifold.getBody0(), point.m_index0);
+            const Fixture* b = FixtureOf(*manifold.getBody1(), point.m_index1);
+            if (a && b) visit(*a, *b, point);
+        }
+    }
+}
+
+void Simulation::Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener) {
+    for (const Move& move : moves) {
+        btVector3 velocity, spin;
+        btTransformUtil::calculateVelocity(move.body->getWorldTransform(), move.goal, seconds, velocity, spin);
+        move.body->setLinearVelocity(velocity);
+        move.body->setAngularVelocity(spin);
+        move.body->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    const int subSteps = SubStepsFor(seconds);
+    applyGravity();
+    for (int subStep = 0; subStep < subSteps; ++subStep) {
+        internalSingleStepSimulation(seconds / btScalar(subSteps));
+        for (const Move& move : moves) {
+            const btScalar share = 1 / btScalar(subSteps - subStep);
+            const btTransform& from = move.body->getWorldTransform();
+            move.body->setWorldTransform(
+                btTransform(from.getRotation().slerp(move.goal.getRotation(), share).normalized(),
+                            from.getOrigin().lerp(move.goal.getOrigin(), share)));
+        }
+        if (!listener) continue;
+        ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point) {
+            if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
+        });
+    }
+    for (const Move& move : moves) {
+        updateSingleAabb(move.body);
+        move.body->setLinearVelocity({0, 0, 0});
+        move.body->setAngularVelocity({0, 0, 0});
+        move.body->forceActivationState(ISLAND_SLEEPING);
+    }
+    clearForces();
+    releasePredictiveContacts();  // They point at bodies, which may be gone before the next step.
+}
+
+int Simulation::SubStepsFor(btScalar seconds) const {
+    btScalar fastest = 0;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
+        fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), fastest);
+    }
+    const btScalar wanted = std::ceil(btSqrt(fastest) * seconds / kMaxTravel);
+    return wanted < kMaxSubSteps ? btMax(int(wanted), kMinSubSteps) : kMaxSubSteps;
+}
+
+void Simulation::solveConstraints(btContactSolverInfo& info) {
+    ForEachContact([](const Fixture& a, const Fixture& b, btManifoldPoint& point) {
+        point.m_combinedFriction = btSqrt(a.friction * b.friction);
+        point.m_combinedRestitution = btMax(a.bounciness, b.bounciness);
+    });
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    LimitSpeeds();
+}
+
+void Simulation::LimitSpeeds() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isKinematicObject() || !body.isActive()) continue;
+        body.setLinearVelocity(Limited(body.getLinearVelocity(), kMaxSpeed));
+        body.setAngularVelocity(Limited(body.getAngularVelocity(), kMaxSpin));
+    }
+}
+
+void Simulation::WakeNeighbours(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        if (manifold.getBody0() == &object) manifold.getBody1()->activate();
+        if (manifold.getBody1() == &object) manifold.getBody0()->activate();
+    }
+}
+
+}  // namespace Varkel::Bullet

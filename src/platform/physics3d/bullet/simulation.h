@@ -1,0 +1,62 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/physics3d/bullet/fixture.h"
+
+namespace Varkel::Bullet {
+
+/// What a Bullet world borrows; a base class, so that it is built before the world and outlives it.
+struct SimulationParts {
+    SimulationParts();
+
+    std::unique_ptr<btCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btConstraintSolver> solver;
+};
+
+/// A Bullet world with the game's solver settings and its way of stepping. It knows nothing of the scene.
+class Simulation final : private SimulationParts, public btDiscreteDynamicsWorld {
+public:
+    /// A kinematic body's journey during one step.
+    struct Move {
+        btRigidBody* body;
+        btTransform goal;
+    };
+
+    /// Told of every touching point after each sub-step; the normal points toward the first fixture.
+    using ContactListener = std::function<void(const Fixture&, const Fixture&, const btManifoldPoint&, int subStep)>;
+
+    Simulation();
+
+    /// Advances in sub-steps, more of them when something is fast. Forces act throughout and are then cleared.
+    void Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener = {});
+
+    /// Gives a body the game's sleep thresholds and mass properties. A mass of 0 makes it kinematic.
+    static void SetMass(btRigidBody& body, btScalar mass, const btVector3& inertia);
+
+    /// Wakes whatever touches `object`, before it is moved, changed or taken away.
+    void WakeNeighbours(const btCollisionObject& object);
+
+    /// The immovable end of joints that are tied to the world.
+    btRigidBody& Ground() { return _ground; }
+
+private:
+    void solveConstraints(btContactSolverInfo& info) override;
+
+    int SubStepsFor(btScalar seconds) const;
+    void LimitSpeeds();
+
+    /// Calls `visit(fixtureA, fixtureB, point)` for every contact point.
+    template <class Visitor>
+    void ForEachContact(Visitor visit);
+
+    btRigidBody _ground{0, nullptr, nullptr};
+};
+
+}  // namespace Varkel::Bullet

@@ -1,0 +1,51 @@
+#include "platform/physics3d/bullet/solver.h"
+
+#include <algorithm>
+
+#include "platform/physics3d/bullet/six_axis_constraint.h"
+
+namespace Varkel::Bullet {
+namespace {
+
+/// Below 1, so that the impulses of joints that cannot all be satisfied stay bounded.
+constexpr btScalar kJointWarmStart = 0.8f;
+
+}  // namespace
+
+template <class Visitor>
+void Solver::ForEachJointRow(Visitor visit) {
+    SixAxisConstraint* joint = nullptr;
+    int rowOfJoint = 0;
+    for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i, ++rowOfJoint) {
+        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
+        if (row.m_originalContactPoint != joint) {
+            joint = static_cast<SixAxisConstraint*>(row.m_originalContactPoint);
+            rowOfJoint = 0;
+        }
+        visit(row, joint->RememberedImpulse(rowOfJoint));
+    }
+}
+
+void Solver::convertJoints(btTypedConstraint** joints, int count, const btContactSolverInfo& info) {
+    btSequentialImpulseConstraintSolver::convertJoints(joints, count, info);
+    ForEachJointRow([this](btSolverConstraint& row, btScalar remembered) {
+        const btScalar softening = 1 / (1 + row.m_cfm * row.m_jacDiagABInv);
+        row.m_jacDiagABInv *= softening;
+        row.m_rhs *= softening;
+        row.m_cfm *= row.m_jacDiagABInv;
+
+        const btScalar impulse = std::clamp(remembered * kJointWarmStart, row.m_lowerLimit, row.m_upperLimit);
+        btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
+        btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+        a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
+        b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+        row.m_appliedImpulse = impulse;
+    });
+}
+
+btScalar Solver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
+    ForEachJointRow([](btSolverConstraint& row, btScalar& remembered) { remembered = row.m_appliedImpulse; });
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
+}
+
+}  // namespace Varkel::Bullet
