@@ -1,0 +1,50 @@
+#include "level/serialization/game_progress_data.h"
+
+#include "level/serialization/binary_object_data.h"
+#include "platform/base/files.h"
+#include "platform/scene/engine.h"
+
+namespace Varkel {
+
+GameProgressData::GameProgressData(const TypeInfo& dataType, const std::filesystem::path& filePath, Formatter formatter)
+    : formatter(std::move(formatter)), _dataType(&dataType), _path(Engine::Settings().dataFolder / filePath) {
+    std::error_code error;
+    if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), error);
+    if (error) throw IoError("Cannot create " + _path.parent_path().string() + ": " + error.message());
+    _t = ReadFile();
+}
+
+void GameProgressData::SaveValue() {
+    const std::vector<std::uint8_t> bytes = BinaryObjectData::From(_t->Reflect(), formatter).data;
+    Files::WriteAtomically(_path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+void GameProgressData::SaveValue(const Reflected& value) {
+    if (&value != _t.get()) {
+        if (!value.GetType().Is(*_dataType))
+            throw InvalidCastError("The progress file holds a " + _dataType->fullName + ".");
+        BinaryObjectData::From(value.Reflect(), formatter).UpdateValues(_t->Reflect(), formatter);
+    }
+    SaveValue();
+}
+
+std::unique_ptr<Reflected> GameProgressData::ReadFile() const {
+    std::error_code ignored;  // If it cannot be told, reading says why.
+    if (std::filesystem::status(_path, ignored).type() == std::filesystem::file_type::not_found) return NewRecord();
+
+    const std::string bytes = Files::Read(_path);
+    std::unique_ptr<Reflected> record = NewRecord();
+    try {
+        BinaryObjectData{{bytes.begin(), bytes.end()}}.UpdateValues(record->Reflect(), formatter);
+    } catch (const std::exception&) {
+        return NewRecord();
+    }
+    return record;
+}
+
+std::unique_ptr<Reflected> GameProgressData::NewRecord() const {
+    if (!_dataType->createReflected) throw InvalidOperationError("Cannot create a " + _dataType->fullName + ".");
+    return _dataType->createReflected();
+}
+
+}  // namespace Varkel
