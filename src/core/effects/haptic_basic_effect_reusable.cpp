@@ -1,0 +1,24 @@
+#include "core/effects/haptic_basic_effect_reusable.h"
+
+#include "platform/audio/haptics.h"
+#include "platform/reflect/describe.h"
+
+namespace Varkel {
+
+VARKEL_FIELDS(HapticBasicEffectReusable, hapticType);
+
+void HapticBasicEffectReusable::OnPlay() {
+    Engine::Get<Haptics>().PlayPreset(hapticType);
+}
+
+void HapticBasicEffectReusable::Stop() {}
+
+void HapticBasicEffectReusable::StopImmediately() {
+    Engine::Get<Haptics>().StopAll();
+}
+
+bool HapticBasicEffectReusable::IsActive() const {
+    return false;
+}
+
+}  // namespace Varkel
