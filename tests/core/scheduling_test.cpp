@@ -4,6 +4,7 @@
 #include "core/scheduling/routine_manager.h"
 #include "core/scheduling/simple_stopwatch.h"
 #include "core/scheduling/timed_flow_control.h"
+#include "support/allocations.h"
 
 namespace Varkel {
 namespace {
@@ -118,6 +119,26 @@ TEST_F(Scheduler, EndedWorkLetsGoOfItsCaptures) {
     routines.Update(1);
     actions.Update(1);
     EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST_F(Scheduler, ASteadyStreamOfWorkAllocatesNothing) {
+    RoutineManager routines;
+    ActionManager actions;
+    int finished = 0;
+    const auto allocationsOver = [&](int ticks) {
+        const size_t before = AllocationCount();
+        for (int i = 0; i < ticks; ++i) {
+            routines.DoRoutine([](float) {}, 3, [&] { ++finished; });
+            actions.DoTimedAction(
+                3, [](float) {}, [&] { ++finished; });
+            routines.Update(1);
+            actions.Update(1);
+        }
+        return AllocationCount() - before;
+    };
+    EXPECT_GT(allocationsOver(10), 0u);
+    EXPECT_EQ(allocationsOver(100), 0u);
+    EXPECT_EQ(finished, 2 * 108);
 }
 
 TEST_F(Actions, EndWithProgressOneAndLeaveTheCountATickLater) {

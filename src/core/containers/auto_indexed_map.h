@@ -1,11 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
 #include "core/containers/enumerator.h"
-#include "platform/base/errors.h"
+#include "platform/assets/content_reader.h"
 
 namespace Varkel {
 
@@ -51,16 +52,7 @@ public:
     /// Stores `element` and returns its key.
     int AddElement(T element) {
         const int key = _nextIndex;
-        if (key == Capacity()) {
-            _elements.push_back(std::move(element));
-            _existences.push_back(true);
-        } else {
-            CheckRange(key);
-            _elements[key] = std::move(element);
-            _existences[key] = true;
-        }
-        while (ContainsKey(_nextIndex)) ++_nextIndex;
-        ++_count;
+        AddElementAt(key, std::move(element));
         return key;
     }
 
@@ -151,9 +143,51 @@ public:
     auto begin() const { return Walk<const AutoIndexedMap, Yield::Value>(*this).begin(); }
     std::default_sentinel_t end() const { return {}; }
 
+    template <class Derived>
+    static void Describe(TypeBuilder<Derived>& type) {
+        type.Field("_elements", &AutoIndexedMap::_elements);
+        type.Field("_existences", &AutoIndexedMap::_existences);
+        type.Field("_nextIndex", &AutoIndexedMap::_nextIndex);
+        type.Field("_count", &AutoIndexedMap::_count);
+    }
+
+    /// A list, whose elements get the keys from 0 up, or an object whose keys are numbers.
+    void ReadContent(const Json& json, ContentReader& reader) {
+        Clear();
+        if (json.IsArray()) {
+            for (const Json& item : json.Items()) reader.Read(item, _elements[AddElement(T{})]);
+            return;
+        }
+        for (const auto& [name, item] : json.Members()) {
+            int key = -1;
+            const char* end = name.data() + name.size();
+            if (std::from_chars(name.data(), end, key).ptr != end || key < 0 || ContainsKey(key)) {
+                item.Fail("each key must be a different whole number from 0 up");
+            }
+            reader.Read(item, AddElementAt(key, T{}));
+        }
+    }
+
+    void OnAfterDeserialize() const {
+        if (_elements.size() != _existences.size()) throw SerializationError("The lists of a map differ in length.");
+    }
+
 protected:
+    /// Fills a free key, adding free slots up to it.
+    T& AddElementAt(int key, T element) {
+        if (key < 0) throw ArgumentOutOfRangeError("Index was out of range.");
+        if (key >= Capacity()) {
+            _elements.resize(static_cast<size_t>(key) + 1);
+            _existences.resize(_elements.size());
+        }
+        _existences[key] = true;
+        ++_count;
+        while (ContainsKey(_nextIndex)) ++_nextIndex;
+        return _elements[key] = std::move(element);
+    }
+
     std::vector<T> _elements;
-    std::vector<bool> _existences;
+    std::vector<Bool> _existences;
     int _nextIndex = 0;  ///< The lowest free key.
     int _count = 0;
 

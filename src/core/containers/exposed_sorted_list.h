@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/containers/array.h"
+#include "platform/reflect/reflected.h"
 
 namespace Varkel {
 
@@ -13,6 +14,11 @@ public:
     struct Pair {
         int key = 0;
         T value{};
+
+        static void Describe(TypeBuilder<Pair>& type) {
+            type.Field("key", &Pair::key);
+            type.Field("value", &Pair::value);
+        }
     };
 
     /// The first `Count()` slots hold the pairs in key order.

@@ -1,6 +1,7 @@
 #include "core/geometry/triangulator.h"
 
 #include "core/geometry/geometry_utils.h"
+#include "platform/scene/engine.h"
 
 namespace Varkel {
 namespace {
@@ -117,6 +118,10 @@ private:
     Triangulator& _owner;
     bool _connectMidPoints;
 };
+
+Triangulator& Triangulator::Instance() {
+    return Engine::Get<Triangulator>();
+}
 
 const ExposedList<int>& Triangulator::Triangulate(Mode mode) {
     TriangulateDirect(mode);

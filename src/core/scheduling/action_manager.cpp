@@ -2,6 +2,7 @@
 
 #include "core/containers/exposed_list.h"
 #include "core/scheduling/closure_store.h"
+#include "platform/scene/time.h"
 
 namespace Varkel {
 namespace {
@@ -166,6 +167,10 @@ void ActionManager::Update(float deltaTime) {
         routine.currentTime += deltaTime;
         (*routine.closures)(routine.currentTime);
     });
+}
+
+void ActionManager::Update() {
+    Update(Time::Delta());
 }
 
 void ActionManager::StopAllActions() {

@@ -4,6 +4,7 @@
 
 #include "core/containers/auto_indexed_map.h"
 #include "core/scheduling/closure_store.h"
+#include "platform/scene/time.h"
 
 namespace Varkel {
 
@@ -90,6 +91,10 @@ void RoutineManager::Update(float deltaTime) {
         routine.closures->updateProgress(state.Progress(routine), routine.closures->data);
         if (state.IsFinished(routine) && state.Find(slot, routine.uniqueId)) state.Finish(slot, true);
     }
+}
+
+void RoutineManager::Update() {
+    Update(Time::Delta());
 }
 
 void RoutineManager::StopAllRoutines() {

@@ -1,5 +1,7 @@
 #include "kits/camera/camera_motion.h"
 
+#include "platform/scene/time.h"
+
 namespace Varkel {
 
 float CameraMotion::CameraApproach(float target, float currentPos, float amount, float /*oldPos*/, float dt) {
@@ -46,6 +48,10 @@ Vector2 CameraMotion::CalculateFrameSize(float fov, float aspect, float distance
 Vector2 CameraMotion::CalculateFrameSizeWithTan(float tanFov, float aspect, float distance) {
     const float height = tanFov * distance;
     return {height * aspect, height};
+}
+
+float CameraMotion::DeltaTime() {
+    return Time::UnscaledDelta();
 }
 
 }  // namespace Varkel

@@ -38,6 +38,11 @@ class AssetLoad::Queue : public System {
 public:
     std::vector<AssetLoad> waiting;
 
+    ~Queue() override {
+        // A callback may own the handle that owns it.
+        for (const AssetLoad& load : waiting) load._state->callbacks.clear();
+    }
+
     void Run(Phase phase) override {
         if (phase != Phase::Requests) return;
         for (const AssetLoad& load : std::exchange(waiting, {})) {
