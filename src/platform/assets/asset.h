@@ -20,6 +20,9 @@ class Asset : public Object {
     /// A copy of the stored fields and the name. It lives until it is destroyed: give it an owner.
     Asset& CloneAsset() const;
 
+    /// An asset of another type that the same file stands for, as a picture is a texture and a sprite.
+    virtual Asset* Companion() { return nullptr; }
+
 protected:
     /// Runs once the asset has been loaded or cloned. Assets that it refers to have had theirs, cycles aside.
     virtual void OnEnable() {}

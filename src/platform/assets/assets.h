@@ -52,6 +52,7 @@ public:
     template <class T>
     static T* As(Object& loaded) {
         if (T* itself = dynamic_cast<T*>(&loaded)) return itself;
+        if (auto* asset = dynamic_cast<Asset*>(&loaded)) return dynamic_cast<T*>(asset->Companion());
         const auto* root = dynamic_cast<SceneObject*>(&loaded);
         return root ? root->GetComponent<T>() : nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/assets/template_loader.h"
+#include "platform/base/log.h"
 
 namespace Varkel {
 namespace {
@@ -51,6 +52,8 @@ Json KeyAsValue(const JsonMember& member, const TypeInfo& keyType) {
 /// `target` itself if a reference of `type` accepts it, else its first component that is accepted.
 Object* Match(Object& target, const TypeInfo& type) {
     if (type.accepts(&target)) return &target;
+    if (auto* asset = dynamic_cast<Asset*>(&target))
+        return type.accepts(asset->Companion()) ? asset->Companion() : nullptr;
     if (const auto* object = dynamic_cast<SceneObject*>(&target)) {
         for (Component* component : object->Components()) {
             if (type.accepts(component)) return component;
@@ -201,6 +204,10 @@ ObjectId ContentReader::ReadReference(const Json& json, const TypeInfo& type) {
     if (!json.IsString()) {
         target = &Assets::LoadInline(json, wanted.Is(Asset::StaticType()) ? &wanted : nullptr);
     } else if (wanted.Is(Asset::StaticType())) {
+        if (wanted.isDispensable && !Assets::Exists(json.AsString())) {
+            Log::Error("{}: there is no \"{}\" in the asset folder", json.Source(), json.AsString());
+            return {};
+        }
         target = &ContentReader().Locate(json, json.AsString());
     } else {
         const std::string& text = json.AsString();

@@ -84,6 +84,8 @@ struct TypeInfo {
     TypeGetter key = nullptr;
     /// False for the records that the tagged format writes as null: rects, bounds, masks, curves and gradients.
     bool isSerializable = true;
+    /// For an asset that the game can do without: content that names a missing one logs an error and still loads.
+    bool isDispensable = false;
 
     /// Makes a default value.
     std::shared_ptr<void> (*create)() = nullptr;
