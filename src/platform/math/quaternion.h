@@ -26,6 +26,13 @@ struct AngleAndAxis {
 };
 AngleAndAxis ToAngleAxis(Quaternion q);
 
+/// Axis times radians, the short way round.
+inline Vector3 RotationVector(Quaternion q) {
+    const Vector3 axis = Vector3(q.x, q.y, q.z) * Sign(q.w);
+    const float sine = Length(axis);
+    return axis * (sine < kTinyLength ? 2 : 2 * std::atan2(sine, std::abs(q.w)) / sine);
+}
+
 /// Points z along `forward` with y as near to `up` as can be; the identity when `forward` is zero.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 /// The shortest turn between two directions; the identity when either is zero.

@@ -58,7 +58,7 @@ void Engine::RunFrame(float realSeconds) {
 
     behaviours.Run(&Behaviour::OnFrame);
     timers.RunDue();
-    Run({Phase::Animate, Phase::RagdollPose});
+    Run({Phase::RigPose, Phase::Animate, Phase::RagdollPose});
     behaviours.Run(&Behaviour::OnLateFrame);
     Run({Phase::Particles, Phase::Audio, Phase::Layout, Phase::Visibility, Phase::Draw});
 

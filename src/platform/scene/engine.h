@@ -23,6 +23,7 @@ enum class Phase {
     // Once a frame again:
     Interpolate,  ///< Move transforms between their bodies' last two poses.
     // Frame hooks, timers.
+    RigPose,  ///< Give the ragdolls' skeletons their animated poses back, for the animators to work on.
     Animate,
     RagdollPose,  ///< Put the ragdolls' bodies onto their drawn skeletons.
     // Late hooks.

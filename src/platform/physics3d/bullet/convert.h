@@ -23,9 +23,12 @@ inline Vector3 FromBullet(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+
 inline Pose FromBullet(const btTransform& transform) {
-    const btQuaternion q = transform.getRotation();
-    return {FromBullet(transform.getOrigin()), Quaternion(q.w(), q.x(), q.y(), q.z())};
+    return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
 }
 
 }  // namespace Varkel::Bullet

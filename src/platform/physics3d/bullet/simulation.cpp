@@ -16,6 +16,9 @@ constexpr int kMaxSubSteps = 12;
 /// Units that the fastest body may cover in a sub-step: less than the radius of a wrist.
 constexpr btScalar kMaxTravel = 0.15f;
 
+/// What has fallen below this height has nothing left to hit, and must not slow the rest down.
+constexpr btScalar kAbyss = -100;
+
 constexpr btScalar kMaxSpeed = 200;
 constexpr btScalar kMaxSpin = 50;
 constexpr btScalar kSleepSpeed = 0.15f;
@@ -112,6 +115,7 @@ Simulation::Simulation()
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_restitutionVelocityThreshold = kBounceSpeed;
     settings.m_linearSlop = 0.005f;
+    settings.m_splitImpulsePenetrationThreshold = -0.005f;  // Pushing overlaps apart must not add speed.
 }
 
 void Simulation::SetMass(btRigidBody& body, btScalar mass, const btVector3& inertia) {
@@ -119,7 +123,6 @@ void Simulation::SetMass(btRigidBody& body, btScalar mass, const btVector3& iner
     body.updateInertiaTensor();
     const int flags = body.getCollisionFlags() & ~(btRigidBody::CF_STATIC_OBJECT | btRigidBody::CF_KINEMATIC_OBJECT);
     body.setCollisionFlags(mass > 0 ? flags : flags | btRigidBody::CF_KINEMATIC_OBJECT);
-    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
@@ -147,7 +150,6 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
         move.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     const int subSteps = SubStepsFor(seconds);
-    applyGravity();
     for (int subStep = 0; subStep < subSteps; ++subStep) {
         internalSingleStepSimulation(seconds / btScalar(subSteps));
         for (const Move& move : moves) {
@@ -176,6 +178,7 @@ int Simulation::SubStepsFor(btScalar seconds) const {
     btScalar fastest = 0;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getCenterOfMassPosition().y() < kAbyss) continue;
         const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
         fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), fastest);
     }
@@ -201,12 +204,31 @@ void Simulation::LimitSpeeds() {
     }
 }
 
+void Simulation::AddBody(btRigidBody& body) {
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void Simulation::AddStatic(btCollisionObject& object) {
+    object.forceActivationState(ISLAND_SLEEPING);
+    addCollisionObject(&object, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+}
+
+void Simulation::Reshape(btRigidBody& body, btCollisionShape& shape) {
+    WakeNeighbours(body);
+    getPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), dispatcher.get());
+    body.setCollisionShape(&shape);
+}
+
 void Simulation::WakeNeighbours(const btCollisionObject& object) {
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
-        if (manifold.getBody0() == &object) manifold.getBody1()->activate();
-        if (manifold.getBody1() == &object) manifold.getBody0()->activate();
-    }
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
+            return true;
+        }
+    } waker;
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    broadphase->aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
 }
 
 }  // namespace Varkel::Bullet

@@ -34,11 +34,17 @@ public:
 
     Simulation();
 
-    /// Advances in sub-steps, more of them when something is fast. Forces act throughout and are then cleared.
+    /// Advances in sub-steps, more of them when something is fast. Forces, of which gravity is one, act
+    /// throughout and are then cleared.
     void Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener = {});
 
     /// Gives a body the game's sleep thresholds and mass properties. A mass of 0 makes it kinematic.
     static void SetMass(btRigidBody& body, btScalar mass, const btVector3& inertia);
+
+    void AddBody(btRigidBody& body);
+    void AddStatic(btCollisionObject& object);
+    /// Swaps a body's shape and forgets the contacts of the old one, which must still exist.
+    void Reshape(btRigidBody& body, btCollisionShape& shape);
 
     /// Wakes whatever touches `object`, before it is moved, changed or taken away.
     void WakeNeighbours(const btCollisionObject& object);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/physics3d/bullet/convert.h"
+
 namespace Varkel::Bullet {
 namespace {
 
@@ -17,13 +19,10 @@ constexpr btScalar kCorrectionRate = 6;
 constexpr btScalar kLinearReach = 1;
 constexpr btScalar kAngularReach = 0.25f;
 
-const btVector3 kZero(0, 0, 0);
+const btVector3 kNothing(0, 0, 0);
 
-/// Axis times angle, the short way round.
-btVector3 RotationVector(const btQuaternion& rotation) {
-    const btVector3 axis = btVector3(rotation.x(), rotation.y(), rotation.z()) * (rotation.w() < 0 ? -1.f : 1.f);
-    const btScalar sine = axis.length();
-    return sine < 1e-5f ? axis * 2 : axis * (2 * btAtan2(sine, btFabs(rotation.w())) / sine);
+btVector3 AnglesOf(const btQuaternion& rotation) {
+    return ToBullet(RotationVector(FromBullet(rotation)));
 }
 
 void Store(btScalar* destination, const btVector3& value) {
@@ -33,13 +32,13 @@ void Store(btScalar* destination, const btVector3& value) {
 }  // namespace
 
 btVector3 SixAxisConstraint::Force() const {
-    btVector3 impulse = kZero;
+    btVector3 impulse = kNothing;
     for (int i = 0; i < _rowCount; ++i) impulse += _rows[i].linear * _impulses[_rows[i].slot];
     return impulse * _stepsPerSecond;
 }
 
 btVector3 SixAxisConstraint::Torque() const {
-    btVector3 impulse = kZero;
+    btVector3 impulse = kNothing;
     for (int i = 0; i < _rowCount; ++i) {
         const Row& row = _rows[i];
         if (row.slot >= kAngularSlot && row.slot < kSpringSlot) impulse += row.angular * _impulses[row.slot];
@@ -80,25 +79,25 @@ void SixAxisConstraint::AddLinearRows(const btTransform& base, const btTransform
 }
 
 void SixAxisConstraint::AddAngularRows(const btMatrix3x3& baseAxes, const btQuaternion& turn) {
-    const btVector3 angles = RotationVector(turn);
+    const btVector3 angles = AnglesOf(turn);
     const btScalar angle = angles.length();
     const btScalar curvature = angle < 0.1f ? 1.f / 12 : (1 - angle / 2 / btTan(angle / 2)) / (angle * angle);
     for (int i = 0; i < 3; ++i) {
         // The spin that changes this component: a row of the inverse Jacobian of the exponential map.
-        btVector3 unit = kZero;
+        btVector3 unit = kNothing;
         unit[i] = 1;
         const btVector3 across = angles.cross(unit);
         const btVector3 axis = baseAxes * (unit + across / 2 + angles.cross(across) * curvature);
-        AddRangeRow({kAngularSlot + i, kZero, axis, axis}, angles[i], angular[i], kAngularReach);
+        AddRangeRow({kAngularSlot + i, kNothing, axis, axis}, angles[i], angular[i], kAngularReach);
     }
 }
 
 void SixAxisConstraint::AddSpringRows(const btMatrix3x3& baseAxes, const btQuaternion& turn) {
     if (stiffness <= 0 && damping <= 0) return;
-    const btVector3 error = RotationVector(goal * turn.inverse());
+    const btVector3 error = AnglesOf(goal * turn.inverse());
     for (int i = 0; i < 3; ++i) {
         const btVector3 axis = baseAxes.getColumn(i);
-        _rows[_rowCount++] = {kSpringSlot + i, kZero, axis, axis, error[i], 0};
+        _rows[_rowCount++] = {kSpringSlot + i, kNothing, axis, axis, error[i], 0};
     }
 }
 

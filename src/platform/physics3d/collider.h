@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/physics3d/bullet/fixture.h"
+#include "platform/physics3d/shape.h"
+#include "platform/scene/component.h"
+
+class btCollisionObject;
+
+namespace Varkel {
+
+class PhysicsMaterial;
+class PhysicsWorld;
+class Rigidbody;
+
+/// A solid or trigger volume that follows its transform, scale included. It belongs to the nearest body on or above
+/// its object, and is static without one.
+class Collider : public Component {
+    VARKEL_TYPE(Collider, Component);
+
+public:
+    Collider();
+    ~Collider() override;
+
+    /// A trigger stops nothing and reports what overlaps it.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool isTrigger);
+
+    /// Null stands for a default `PhysicsMaterial`.
+    PhysicsMaterial* GetMaterial() const;
+    void SetMaterial(PhysicsMaterial* material);
+
+    /// Null for a static collider and while this one is disabled.
+    Rigidbody* AttachedBody() const { return _body; }
+
+    /// In world space; an empty box at the object while the collider is disabled.
+    Bounds GetBounds();
+    /// The nearest point of the volume, which is `point` itself when that is inside.
+    Vector3 ClosestPoint(Vector3 point);
+    /// The geometry as it now stands in the world. Tests false when there is none.
+    const Shape& WorldShape();
+
+    /// Adds a collider of the same kind, with the same settings, to another object.
+    Collider& CopyTo(SceneObject& object);
+
+protected:
+    /// The geometry at `scale`, placed relative to the object.
+    virtual Shape MakeShape(Vector3 scale) = 0;
+    /// Whether something other than the collider's own fields has outdated the geometry.
+    virtual bool IsOutdated() const { return false; }
+    /// Whether the collider can walk into a static trigger and be noticed.
+    virtual bool IsMobile() const { return _body != nullptr; }
+
+    /// Changes a field that the geometry depends on.
+    template <class T>
+    void Reshape(T& field, const T& value) {
+        _needsShape |= !(field == value);
+        field = value;
+    }
+
+    void OnFieldsChanged() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+    void OnLayerChanged() override;
+
+private:
+    friend class ContactReporter;
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+
+    bool IsSolid() const { return !_isTrigger && _shape; }
+    /// Also brings `_worldShape` and `_worldBounds` up to date.
+    bool IsDetectable();
+    void Attach();
+    void AttachTo(Rigidbody* body);
+    void Refresh();
+    void MarkChanged();
+    void UpdateFixture();
+    void Push();
+    void RemoveStaticObject();
+
+    bool _isTrigger = false;
+    Ref<PhysicsMaterial> _material;
+
+    PhysicsWorld* _world = nullptr;  ///< While enabled.
+    Rigidbody* _body = nullptr;
+    Bullet::Fixture _fixture;
+
+    Shape _shape;    ///< Relative to the object.
+    Pose _mount;     ///< Of the object: relative to the body, or to the world without one.
+    Vector3 _scale;  ///< That `_shape` was made for.
+    Shape _worldShape;
+    Bounds _worldBounds;
+    uint32_t _seenVersion = 0;
+    bool _needsShape = true;
+
+    std::unique_ptr<btCollisionObject> _staticObject;
+    Shape _staticShape;  ///< Keeps alive what `_staticObject` points at.
+    bool _staticChanged = false;
+};
+
+}  // namespace Varkel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "platform/physics3d/collision.h"
+#include "platform/physics3d/touch_tracker.h"
+
+namespace Varkel {
+
+/// Gathers what touches what during a step, and afterwards calls the behaviours' contact hooks.
+class ContactReporter {
+public:
+    /// A point between two solid colliders. The normal and the impulse are those on `a`.
+    void AddContact(Collider& a, Collider& b, ContactPoint contact, Vector3 impulse, int subStep);
+
+    /// Looks for overlaps with triggers and settles what `Deliver` has to say.
+    void FinishStep(std::span<Collider* const> colliders);
+    void Deliver();
+
+    /// A collider that is switched off leaves without an exit, and nothing more is said of it in this step.
+    void Forget(const Collider& collider);
+
+private:
+    /// `collision` is as `collision.thisCollider` sees it; for a trigger it only names the pair.
+    struct Touch {
+        Collision collision;
+        int subStep = -1;  ///< That the contact points come from.
+    };
+    using Tracker = TouchTracker<Touch>;
+
+    void FindOverlaps(std::span<Collider* const> colliders);
+    bool IsCurrent(const Collision& collision) const;
+
+    /// Calls `notify(object, collision)` for both sides' collider and body objects, each with its own view.
+    template <class Notify>
+    void TellBothSides(Collision& collision, Notify notify);
+
+    Tracker _overlaps, _collisions;
+    std::vector<Tracker::Change> _overlapChanges, _collisionChanges;
+    std::vector<const Collider*> _forgotten;  ///< Since the last step finished.
+};
+
+}  // namespace Varkel

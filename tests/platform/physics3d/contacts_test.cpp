@@ -1,0 +1,142 @@
+#include "platform/physics3d/collision.h"
+#include "platform/physics3d/physics_fixture.h"
+
+namespace Varkel {
+namespace {
+
+/// Writes down its contacts: E, S and X for a collision's enter, stay and exit, and the same in lower case for
+/// triggers.
+class Listener : public Behaviour {
+public:
+    std::string Take() { return std::exchange(_log, {}); }
+
+    Collision entered;
+    std::function<void(Collider&)> onTrigger = [](Collider&) {};
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        _log += 'e';
+        onTrigger(other);
+    }
+    void OnTriggerStay(Collider&) override { _log += 's'; }
+    void OnTriggerExit(Collider&) override { _log += 'x'; }
+    void OnCollisionEnter(const Collision& collision) override {
+        _log += 'E';
+        entered = collision;
+    }
+    void OnCollisionStay(const Collision&) override { _log += 'S'; }
+    void OnCollisionExit(const Collision&) override { _log += 'X'; }
+
+    std::string _log;
+};
+
+Listener& Listen(const Component& component) {
+    return component.GetSceneObject().AddComponent<Listener>();
+}
+
+using Contacts = PhysicsTest;
+
+TEST_F(Contacts, ACollisionReachesBothSidesAndTheBodysObject) {
+    BoxCollider& floor = Floor();
+    auto& body = engine.Spawn<Rigidbody>(
+        R"({"body": {"mass": 2, "useGravity": false}, "children": {"Foot": {"sphereCollider": {}}}})",
+        Vector3(0, 0.6f, 0));
+    Collider& foot = *body.Colliders()[0];
+    Listener &onFloor = Listen(floor), &onBody = Listen(body), &onFoot = Listen(foot);
+    body.SetVelocity({0, -10, 0});
+    Step();
+    body.SetUseGravity(true);
+    Step(2);
+    body.SetPosition({0, 9, 0});
+    Step(2);
+    for (Listener* listener : {&onFloor, &onBody, &onFoot}) EXPECT_EQ(listener->Take(), "ESSX");
+
+    EXPECT_EQ(onBody.entered.collider, &floor);
+    EXPECT_EQ(onBody.entered.body, nullptr);
+    EXPECT_THAT(onBody.entered.impulse, IsNear({0, 20, 0}, 1.5f));
+    EXPECT_THAT(onBody.entered.relativeVelocity, IsNear({0, 10, 0}, 0.01f));
+    EXPECT_THAT(onBody.entered.contacts.at(0).point, IsNear(kZero, 0.06f));
+    EXPECT_THAT(onBody.entered.contacts.at(0).normal, IsNear(kUp, 0.01f));
+    EXPECT_EQ(onFloor.entered.collider, &foot);
+    EXPECT_EQ(onFloor.entered.body, &body);
+    EXPECT_THAT(onFloor.entered.contacts.at(0).normal, IsNear(kDown, 0.01f));
+}
+
+TEST_F(Contacts, WhoNoticesWhom) {
+    const std::string fixed, kinematic = R"("body": {"isKinematic": true},)",
+                             dynamic = R"("body": {"useGravity": false},)";
+    const struct {
+        std::string a, b, asTrigger, asSolid;
+    } cases[] = {{fixed, fixed, "", ""},          {fixed, kinematic, "e", ""}, {kinematic, fixed, "e", ""},
+                 {kinematic, kinematic, "e", ""}, {fixed, dynamic, "e", "E"},  {kinematic, dynamic, "e", "E"}};
+    for (const auto& c : cases) {
+        for (const bool isTrigger : {true, false}) {
+            auto& a = engine.Spawn<Collider>("{" + c.a + R"("boxCollider": {}})");
+            auto& b = engine.Spawn<Collider>("{" + c.b + R"("capsuleCollider": {}})", Vector3(5, 0, 0));
+            a.SetTrigger(isTrigger);
+            Listener& listener = Listen(a);
+            Step();
+            b.GetTransform().SetPosition({0.95f, 0, 0});
+            Step();
+            EXPECT_EQ(listener.Take(), isTrigger ? c.asTrigger : c.asSolid) << c.a << " and " << c.b;
+            a.GetSceneObject().DestroyImmediate();
+            b.GetSceneObject().DestroyImmediate();
+        }
+    }
+}
+
+TEST_F(Contacts, EnablingInsideATriggerEntersAgain) {
+    BoxCollider& zone = Box(kZero, Vector3(4));
+    zone.SetTrigger(true);
+    Listener& listener = Listen(zone);
+    Rigidbody& ball = Ball(kZero, false);
+    Step(2);
+    zone.SetEnabled(false);
+    zone.SetEnabled(true);
+    Step(2);
+    ball.SetPosition({2.4f, 2.4f, 0});  // The bounds still meet at the corner.
+    Step(2);
+    EXPECT_EQ(listener.Take(), "esesx");
+}
+
+TEST_F(Contacts, HandlersMayDeactivateAndDestroy) {
+    BoxCollider& zone = Box(kZero, Vector3(9));
+    zone.SetTrigger(true);
+    Listener& onZone = Listen(zone);
+    Listener &first = Listen(Ball({-2, 0, 0})), &second = Listen(Ball({0, 0, 0})), &third = Listen(Ball({2, 0, 0}));
+    onZone.onTrigger = [&](Collider& other) {
+        if (&other.GetSceneObject() == &first.GetSceneObject()) return other.GetSceneObject().DestroyImmediate();
+        zone.GetSceneObject().SetActive(false);
+        Engine::Current().RequestCollection();
+    };
+    Step(3);
+    EXPECT_EQ(onZone.Take(), "ee");
+    EXPECT_EQ(second.Take(), "e");
+    EXPECT_EQ(third.Take(), "");
+}
+
+TEST_F(Contacts, FiltersTakeEffectOnRestingBodiesColliderByCollider) {
+    using Filter = std::function<void(Collider & lower, Collider & floor)>;
+    const Filter filters[] = {
+        [](Collider& lower, Collider& floor) { Physics::IgnoreCollision(lower, floor); },
+        [](Collider& lower, Collider&) { lower.GetSceneObject().SetLayer(Layers::Find("UI")); },
+        [](Collider& lower, Collider&) { lower.SetTrigger(true); },
+    };
+    BoxCollider& floor = Floor();
+    for (const Filter& filter : filters) {
+        auto& body = engine.Spawn<Rigidbody>(
+            R"({"body": {}, "boxCollider": {}, "children": {"Lower": {"position": [0, -1, 0], "boxCollider": {}}}})",
+            Vector3(0, 1.5f, 0));
+        Step(150);
+        EXPECT_TRUE(body.IsSleeping());
+        filter(*body.Colliders()[1], floor);
+        Step(40);
+        EXPECT_NEAR(body.Position().y, 0.5, 0.05);
+        body.SetDetectCollisions(false);
+        Step(40);
+        EXPECT_LT(body.Position().y, -3);
+    }
+}
+
+}  // namespace
+}  // namespace Varkel

@@ -1,0 +1,180 @@
+#include "platform/physics3d/physics_fixture.h"
+#include "platform/physics3d/physics_material.h"
+
+namespace Varkel {
+namespace {
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, FallRestSleepAndWakeWhenTheFloorGoes) {
+    BoxCollider& floor = Floor();
+    Rigidbody& ball = Ball({0, 13, 0});
+    Step(25);
+    EXPECT_NEAR(ball.Velocity().y, -12.5, 0.01);
+    Step(200);
+    EXPECT_THAT(ball.GetTransform().Position(), IsNear({0, 0.5f, 0}, 0.02f));
+    EXPECT_TRUE(ball.IsSleeping());
+
+    floor.SetEnabled(false);
+    Step(25);
+    EXPECT_LT(ball.Position().y, -2);
+}
+
+TEST_F(Bodies, EachForceModeGivesItsVelocityOnce) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
+                                                 {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 25},
+                                                 {ForceMode::VelocityChange, 100}};
+    for (const auto& [mode, speed] : cases) {
+        Rigidbody& ball = Ball({0, speed * 10, 0}, false);
+        ball.SetMass(4);
+        ball.AddForce({100, 0, 0}, mode);
+        Step(3);
+        EXPECT_THAT(ball.Velocity(), IsNear({speed, 0, 0}, 0.001f)) << int(mode);
+    }
+}
+
+TEST_F(Bodies, AnExplosionFadesWithDistance) {
+    Rigidbody& near = Ball({2.5f, 0, 0}, false);
+    Rigidbody& far = Ball({-9, 0, 0}, false);
+    for (Rigidbody* body : {&near, &far}) body->AddExplosionForce(8, kZero, 8, 0, ForceMode::Impulse);
+    EXPECT_THAT(near.Velocity(), IsNear({6, 0, 0}, 0.01f));
+    EXPECT_EQ(far.Velocity(), kZero);
+}
+
+TEST_F(Bodies, DragFrozenAxesAndBadNumbers) {
+    Rigidbody& ball = Ball(kZero);
+    ball.SetDrag(1);
+    ball.SetFrozenPosition({.y = true});
+    ball.SetFreezeRotation(true);
+    ball.SetVelocity({10, 10, 0});
+    ball.SetAngularVelocity({3, 0, 0});
+    ball.SetVelocity({kNaN, 0, 0});
+    ball.AddForce({kInfinity, 0, 0});
+    Step(50);
+    EXPECT_THAT(ball.Velocity(), IsNear({3.7f, 0, 0}, 0.05f));
+    EXPECT_EQ(ball.Position().y, 0);
+    EXPECT_THAT(ball.Rotation(), IsTurnedLike(kIdentity, 0.1f));
+}
+
+TEST_F(Bodies, AKinematicMovePushesAndThrowsWhileATransformWriteOnlyTeleports) {
+    Rigidbody& pusher = Ball(kZero, false);
+    pusher.SetKinematic(true);
+    Rigidbody& ball = Ball({2, 0, 0}, false);
+    pusher.GetTransform().SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(pusher.Position(), Vector3(0.5f, 0, 0));
+    Step();
+    EXPECT_EQ(pusher.Velocity(), kZero);
+
+    for (int i = 0; i < 10; ++i, Step()) pusher.MovePosition(pusher.Position() + kRight * 0.2f);
+    EXPECT_THAT(pusher.Velocity(), IsNear({10, 0, 0}, 0.01f));
+    EXPECT_GT(ball.Velocity().x, 9.9);
+
+    pusher.SetKinematic(false);
+    Step(5);
+    EXPECT_NEAR(pusher.Position().x, 3.5, 0.05);
+}
+
+TEST_F(Bodies, NestedBodiesFollowWrittenAncestorsButNotSimulatedOnes) {
+    SceneObject& root = engine.Spawn(R"({"children": {"Outer": {"body": {}, "children": {
+        "Inner": {"position": [3, 0, 0], "body": {"useGravity": false}},
+        "Rider": {"position": [0, 3, 0], "body": {"isKinematic": true}}}}}})");
+    const auto at = [&](const char* name) { return root.GetTransform().FindDescendant(name)->Position(); };
+    Step(20);
+    EXPECT_LT(at("Outer").y, -1.9);
+    EXPECT_THAT(at("Inner"), IsNear({3, 0, 0}, 0.001f));
+    EXPECT_THAT(at("Rider"), IsNear(at("Outer") + Vector3(0, 3, 0), 0.001f));
+
+    root.GetTransform().SetPosition({0, 0, 10});
+    Step(2);
+    EXPECT_THAT(at("Inner"), IsNear({3, 0, 10}, 0.001f));
+    EXPECT_NEAR(at("Outer").z, 10, 0.001);
+}
+
+TEST_F(Bodies, ACollidersBodyIsItsNearestAncestorsWhileItIsEnabled) {
+    SceneObject& root = engine.Spawn(R"({"body": {}, "children": {
+        "A": {"position": [4, 0, 0], "boxCollider": {}}, "B": {"boxCollider": {"size": [1, 3, 1]}}}})");
+    auto& body = *root.GetComponent<Rigidbody>();
+    auto& a = *root.GetComponentInChildren<BoxCollider>();
+    EXPECT_EQ(a.AttachedBody(), &body);
+    EXPECT_THAT(body.WorldCenterOfMass(), IsNear({1, 0, 0}, 0.001f));
+    Step();
+
+    a.SetEnabled(false);
+    EXPECT_EQ(a.AttachedBody(), nullptr);
+    a.SetEnabled(true);
+    auto& own = a.GetSceneObject().AddComponent<Rigidbody>();
+    EXPECT_EQ(a.AttachedBody(), &own);
+    Step();
+    own.DestroyImmediate();
+    EXPECT_EQ(a.AttachedBody(), &body);
+    a.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(a.AttachedBody(), nullptr);
+    Step();
+}
+
+TEST_F(Bodies, CollidersAreScaledResizedAndCopiedWhileRunning) {
+    BoxCollider& floor = Floor();
+    Rigidbody& ball = Ball({0, 0.5f, 0});
+    Step(150);
+    ball.GetTransform().SetLocalScale({1, 2, 1});
+    Step(60);
+    EXPECT_NEAR(ball.Position().y, 1, 0.03);
+
+    floor.SetCenter({0, -2, 0});
+    Step(60);
+    EXPECT_NEAR(ball.Position().y, -1, 0.03);
+
+    floor.CopyTo(SceneObject::Create());
+    floor.GetSceneObject().DestroyImmediate();
+    Step(60);
+    EXPECT_NEAR(ball.Position().y, -0.5, 0.03);
+}
+
+TEST_F(Bodies, TheRotationKeepsItsSign) {
+    Rigidbody& ball = Ball(kZero);
+    const Quaternion negative = -Euler(0, 40, 0);
+    ball.SetRotation(negative);
+    Step(5);
+    EXPECT_NEAR(Dot(ball.Rotation(), negative), 1, 1e-4);
+    ball.GetTransform().SetRotation(-negative);
+    Step(5);
+    EXPECT_NEAR(Dot(ball.Rotation(), negative), -1, 1e-4);
+}
+
+TEST_F(Bodies, AnInterpolatedTransformMovesEvenlyBetweenSteps) {
+    engine.frameSeconds = 0.007f;
+    Rigidbody& ball = Ball(kZero, false);
+    ball.SetInterpolation(RigidbodyInterpolation::Interpolate);
+    ball.SetVelocity({10, 0, 0});
+    engine.RunFrames(10);
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = ball.GetTransform().Position().x;
+        engine.RunFrame();
+        EXPECT_NEAR(ball.GetTransform().Position().x - before, 0.07, 0.001);
+    }
+}
+
+TEST_F(Bodies, ContinuousDetectionStopsABulletAtAThinWall) {
+    Box({10.13f, 0, 0}, {0.02f, 10, 10});
+    Rigidbody& bullet = Ball(kZero, false);
+    bullet.GetComponent<SphereCollider>()->SetRadius(0.03f);
+    bullet.SetCollisionDetection(CollisionDetection::Continuous);
+    bullet.SetVelocity({190, 0, 0});
+    Step(10);
+    EXPECT_LT(bullet.Position().x, 10.13);
+}
+
+TEST_F(Bodies, ABouncyMaterialBounces) {
+    Floor();
+    Rigidbody& ball = Ball({0, 1, 0}, false);
+    auto& rubber = New<PhysicsMaterial>();
+    rubber.bounciness = 0.5f;
+    ball.GetComponent<Collider>()->SetMaterial(&rubber);
+    ball.SetVelocity({0, -10, 0});
+    Step(10);
+    EXPECT_NEAR(ball.Velocity().y, 5, 0.5);
+}
+
+}  // namespace
+}  // namespace Varkel
