@@ -1,10 +1,13 @@
 #include "core/effects/audio_effect.h"
 
+#include "platform/assets/template_loader.h"
 #include "platform/audio/audio_source.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel {
 namespace {
+
+const TemplateShorthand kShorthand("sound", "AudioEffect", "startClips");
 
 AudioClip* AnyOf(const AudioEffect::Clips& clips) {
     return clips.empty() ? nullptr : Random().Pick(clips).Get();

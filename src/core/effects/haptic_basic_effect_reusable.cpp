@@ -1,9 +1,15 @@
 #include "core/effects/haptic_basic_effect_reusable.h"
 
+#include "platform/assets/template_loader.h"
 #include "platform/audio/haptics.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel {
+namespace {
+
+const TemplateShorthand kShorthand("haptic", "HapticBasicEffectReusable", "hapticType");
+
+}  // namespace
 
 VARKEL_FIELDS(HapticBasicEffectReusable, hapticType);
 

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/assets/template_loader.h"
 #include "platform/particles/particle_system.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel {
+namespace {
+
+const TemplateShorthand kShorthand("particleEffect", "ParticleEffect", "effects");
+
+}  // namespace
 
 VARKEL_FIELDS(ParticleEffect, effects);
 

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/assets/template_loader.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel {
+namespace {
+
+const TemplateShorthand kShorthand("effectGroup", "ReusableGroup", "items");
+
+}  // namespace
 
 VARKEL_FIELDS(ReusableGroup, items);
 
