@@ -10,7 +10,7 @@ constexpr float kFar = kFloatMax / 4;
 constexpr float kCellsPerRadius = 2.2f;
 constexpr float kMostCellsAcross = 200;
 /// A bone's hold on the skin fades over this share of its lump's thickness.
-constexpr float kWeightReach = 0.5f;
+constexpr float kWeightReach = 1.3f;
 
 float SmoothMin(float a, float b, float width) {
     const float overlap = width - std::abs(a - b);
@@ -201,7 +201,7 @@ private:
             color = color + solid.color * share;
             paint += share;
             const float hold = 1 - further / (kWeightReach * std::min(solid.thickness, nearest.thickness));
-            if (solid.bone >= 0 && hold > 0) AddHold(solid.bone, hold * hold * hold);
+            if (solid.bone >= 0 && hold > 0) AddHold(solid.bone, hold * hold * hold * hold);
         }
         _mesh.colors.push_back(color * (1 / paint));
         _mesh.boneWeights.push_back(StrongestHolds());

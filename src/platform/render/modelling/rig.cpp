@@ -1,5 +1,6 @@
 #include "platform/render/modelling/rig.h"
 
+#include "platform/base/text.h"
 #include "platform/render/modelling/model_values.h"
 
 namespace Varkel {
@@ -21,11 +22,14 @@ Rig::Rig(const Json& model, const ModelLibrary& library) {
 void Rig::AddChildren(const Json& object, const Matrix4& pose, const ModelLibrary& library) {
     const Json* children = object.Find("children");
     if (!children) return;
-    for (const auto& [name, written] : children->Members()) {
+    for (const auto& [path, written] : children->Members()) {
+        // A key may be a path down to the child.
+        const std::vector<std::string> names = Split(path, '/');
+        const Matrix4& parent = names.size() > 1 ? RestPose(names[names.size() - 2], written) : pose;
         const Json child = library.describe(written);
-        const Matrix4 childPose = pose * Trs(Vector(child, "position", kZero), Euler(Vector(child, "rotation", kZero)),
-                                             Vector(child, "scale", kOne));
-        _restPoses.emplace(name, childPose);
+        const Matrix4 childPose = parent * Trs(Vector(child, "position", kZero),
+                                               Euler(Vector(child, "rotation", kZero)), Vector(child, "scale", kOne));
+        _restPoses.emplace(names.back(), childPose);
         AddChildren(child, childPose, library);
     }
 }
