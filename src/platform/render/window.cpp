@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/errors.h"
+#include "platform/input/sdl_input.h"
 #include "platform/scene/scene.h"
 
 namespace Varkel {
@@ -87,6 +88,7 @@ bool Window::PumpEvents() {
         if (event.type == SDL_WINDOWEVENT) NotifyScene(event.window);
         Vector2Int points;
         SDL_GetWindowSize(_window, &points.x, &points.y);
+        SubmitSdlEvent(event, points, PixelSize());
     }
     return isOpen;
 }

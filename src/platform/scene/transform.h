@@ -53,6 +53,7 @@ class Transform final : public Component {
 
     const Matrix4& LocalToWorld() const { return Refreshed()._localToWorld; }
     Matrix4 WorldToLocal() const { return Inverse(LocalToWorld()); }
+    Matrix4 LocalToParent() const { return Trs(_localPosition, _localRotation, _localScale); }
     /// Local to world and back. Points are scaled, turned and moved; vectors scaled and turned; directions only turned.
     Vector3 TransformPoint(Vector3 point) const { return MultiplyPoint(LocalToWorld(), point); }
     Vector3 TransformVector(Vector3 vector) const { return MultiplyVector(LocalToWorld(), vector); }

@@ -1,0 +1,87 @@
+#include "platform/ui/canvas_system.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/draw/canvas_mesh.h"
+#include "platform/ui/draw/canvas_shader.h"
+#include "platform/ui/layout/rect_transform.h"
+#include "platform/ui/pointer/pointer_router.h"
+
+namespace Varkel {
+
+namespace {
+
+void DrawOnScreen(Canvas& canvas) {
+    Engine::Get<CanvasShader>().DrawFlat(canvas.BuildMesh(), RectTransform::Of(canvas).GetRect());
+}
+
+/// Grows towards the viewer.
+auto Depth(const Canvas* canvas) {
+    const Canvas::Mode mode = canvas->EffectiveMode();
+    const float nearness = mode == Canvas::Mode::Camera ? -canvas->planeDistance : 0;
+    return std::tuple(mode == Canvas::Mode::Overlay, canvas->sortingOrder, mode != Canvas::Mode::World, nearness);
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem() {
+    Engine::Get<Graphics>().AddSource(*this);
+    // Both join the frame loop by being asked for.
+    Engine::Get<Input>();
+    Engine::Get<PointerRouter>();
+}
+
+CanvasSystem::~CanvasSystem() {
+    Engine::Get<Graphics>().RemoveSource(*this);
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    _canvases.emplace_back(canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) {
+    std::erase(_canvases, Ref(canvas));
+}
+
+std::vector<Canvas*> CanvasSystem::InDrawingOrder() const {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (canvas && canvas == &canvas->Root()) roots.push_back(canvas.Get());
+    }
+    std::ranges::stable_sort(roots, {}, Depth);
+    return roots;
+}
+
+void CanvasSystem::Run(Phase phase) {
+    if (phase != Phase::Layout) return;
+    for (Canvas* canvas : InDrawingOrder()) canvas->Refresh();
+}
+
+void CanvasSystem::DrawWorld(DrawList& list) {
+    for (Canvas* canvas : InDrawingOrder()) {
+        const Canvas::Mode mode = canvas->EffectiveMode();
+        const Vector3 position = canvas->GetTransform().Position();
+        if (mode == Canvas::Mode::World) {
+            list.AddCustom(canvas->sortingOrder, position, [canvas](const View& view) {
+                const Matrix4 toClip = view.ToClip(canvas->GetTransform().LocalToWorld());
+                Engine::Get<CanvasShader>().DrawInWorld(canvas->BuildMesh(), toClip);
+            });
+        } else if (mode == Canvas::Mode::Camera && canvas->GetCamera() == list.GetView().camera) {
+            list.AddCustom(canvas->sortingOrder, position, [canvas](const View&) { DrawOnScreen(*canvas); });
+        }
+    }
+}
+
+void CanvasSystem::DrawOverlay(const View&) {
+    for (Canvas* canvas : InDrawingOrder()) {
+        if (canvas->EffectiveMode() == Canvas::Mode::Overlay) DrawOnScreen(*canvas);
+    }
+}
+
+}  // namespace Varkel

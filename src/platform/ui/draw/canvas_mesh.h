@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/math/math.h"
+
+namespace Varkel {
+
+class Texture;
+
+/// One shader draws boxes, pictures and glyphs, so that a change between them never costs a draw call.
+struct CanvasVertex {
+    enum Kind { kBox, kPicture, kGlyph };
+
+    Vector3 position;
+    Vector2 uv;
+    Vector2 local;  ///< From the centre of the shape, in the units of `shape`.
+    Vector4 color{1};
+    /// Half width, half height, corner radius, ring thickness. For a glyph: the field's range, 0, extra weight, 0.
+    Vector4 shape;
+    /// Kind, edge softness, greyness.
+    Vector3 style;
+};
+
+/// The triangles of one canvas, gathered into as few batches as their overlaps allow.
+class CanvasMesh {
+public:
+    struct Batch {
+        const Texture* picture = nullptr;  ///< None while the batch holds only boxes and glyphs.
+        bool depthTest = true;
+        std::vector<uint32_t> indices;
+        std::vector<Rect> covered;
+    };
+
+    /// Adds triangles that must appear over everything added before.
+    void Add(std::span<const CanvasVertex> vertices, std::span<const uint32_t> indices, const Texture* picture,
+             bool depthTest);
+
+    const std::vector<CanvasVertex>& Vertices() const { return _vertices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+private:
+    Batch& EarliestBatchFor(const Rect& area, const Texture* picture, bool depthTest);
+
+    std::vector<CanvasVertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace Varkel
