@@ -1,5 +1,6 @@
 #include "platform/ragdoll/puppet.h"
 
+#include "platform/animation/animator.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/rigidbody.h"
@@ -72,6 +73,15 @@ Transform& Puppet::TargetRoot() const {
 
 void Puppet::SetTargetRoot(Transform& root) {
     _targetRoot = root;
+}
+
+Animator* Puppet::TargetAnimator() const {
+    if (_animator) return _animator.As<Animator>();
+    return _targetRoot ? _targetRoot->GetComponentInChildren<Animator>(Inactive::Include) : nullptr;
+}
+
+void Puppet::SetTargetAnimator(Animator* animator) {
+    _animator = animator;
 }
 
 Muscle* Puppet::FindMuscle(const Rigidbody& body) {
