@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/physics3d/rigidbody.h"
+
 namespace Varkel::PhysicsExtensions {
+
+void MoveByCenterOfMass(Rigidbody& body, Vector3 centerOfMassPosition) {
+    body.MovePosition(centerOfMassPosition - (body.WorldCenterOfMass() - body.Position()));
+}
 
 void ApplyAngularVelocity(Quaternion& rotation, float deltaTime, Vector3 angularVelocityInRadians) {
     rotation = Normalize(rotation + Quaternion(0, angularVelocityInRadians) * rotation * (deltaTime / 2));

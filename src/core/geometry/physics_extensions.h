@@ -2,7 +2,14 @@
 
 #include "platform/math/quaternion.h"
 
+namespace Varkel {
+class Rigidbody;
+}
+
 namespace Varkel::PhysicsExtensions {
+
+/// Moves the body, as `MovePosition` does, so that its centre of mass lands on the point.
+void MoveByCenterOfMass(Rigidbody& body, Vector3 centerOfMassPosition);
 
 /// Advances `rotation` by one explicit integration step.
 void ApplyAngularVelocity(Quaternion& rotation, float deltaTime, Vector3 angularVelocityInRadians);

@@ -147,6 +147,7 @@ void Graphics::DrawScreen() {
 }
 
 void Graphics::DrawCamera(const Camera& camera, bool isFirstOnTarget) {
+    beforeCamera(camera);
     const View view = camera.GetView();
     const Frustum frustum(view);
     const RenderSettings& settings = Engine::Get<RenderSettings>();

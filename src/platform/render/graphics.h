@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/material.h"
 #include "platform/render/screen.h"
@@ -50,6 +51,9 @@ public:
     /// Sources draw in the order they were added. Remove one before it goes.
     void AddSource(DrawSource& source) { _sources.push_back(&source); }
     void RemoveSource(DrawSource& source) { std::erase(_sources, &source); }
+
+    /// Raised before each camera draws.
+    Event<const Camera&> beforeCamera;
 
     void Run(Phase phase) override;
 
