@@ -4,6 +4,8 @@
 
 #include "platform/base/text.h"
 #include "platform/reflect/describe.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/transform.h"
 
 namespace Varkel {
@@ -76,7 +78,30 @@ std::optional<AnimatedProperty> FindField(Component& component, std::string_view
     return property;
 }
 
+std::optional<AnimatedProperty> FindOnMaterial(SceneObject& object, std::string_view name) {
+    Renderer* renderer = object.GetComponent<Renderer>();
+    const FieldInfo* field = Material::StaticType().FindField(name);
+    if (!renderer || !field) return std::nullopt;
+    Material& material = renderer->GetMaterial();
+    AnimatedProperty property{material, std::string(name)};
+    return Access(property, field->Of(&material)) ? std::optional(property) : std::nullopt;
+}
+
+std::optional<AnimatedProperty> FindBlendShape(SceneObject& object, std::string_view name) {
+    auto* skin = object.GetComponent<SkinnedMeshRenderer>();
+    if (!skin || !skin->mesh) return std::nullopt;
+    const std::vector<BlendShape>& shapes = skin->mesh->blendShapes;
+    const auto shape = std::ranges::find(shapes, name, &BlendShape::name);
+    if (shape == shapes.end()) return std::nullopt;
+    const int index = static_cast<int>(shape - shapes.begin());
+    return AnimatedProperty{skin, "BlendShape." + shape->name, Kind::Additive,
+                            [skin, index] { return Vector4(skin->GetBlendShapeWeight(index)); },
+                            [skin, index](Vector4 value) { skin->SetBlendShapeWeight(index, value.x); }};
+}
+
 std::optional<AnimatedProperty> FindOnComponent(SceneObject& object, std::string_view typeName, std::string_view path) {
+    if (typeName == "Material") return FindOnMaterial(object, path);
+    if (typeName == "BlendShape") return FindBlendShape(object, path);
     for (Component* component : object.Components()) {
         for (const TypeInfo* type = &component->GetType(); type; type = type->base) {
             if (type->name == typeName) return FindField(*component, path);

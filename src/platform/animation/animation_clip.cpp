@@ -97,7 +97,9 @@ void ReadCues(float time, const Json& json, std::vector<AnimationClip::Cue>& cue
 
 }  // namespace
 
-VARKEL_FIELDS(AnimationClip);
+VARKEL_DESCRIBE(AnimationClip) {
+    type.info.isDispensable = true;
+}
 
 void AnimationClip::ReadContent(const Json& json, ContentReader&) {
     Read(json, nullptr);

@@ -58,13 +58,13 @@ private:
                 ? Json::Object()
                 : Without(json, {"clip", "like", "speed", "speedParameter", "timeParameter", "next", "transitions"});
         const AnimationClip* base = _base;
-        if (path) base = &*ContentReader().Read<Ref<AnimationClip>>(*path);
+        if (path) base = ContentReader().Read<Ref<AnimationClip>>(*path).Get();
         if (const Json* like = json.Find("like")) {
             base = _layer.states[StateNamed(*like)].clip.Get();
             if (!base) like->Fail("must name an earlier state");
         }
         state.clip = NewClip(member.key, clip, base);
-        if (path && !json.Find("events")) state.clip->events = base->events;
+        if (path && base && !json.Find("events")) state.clip->events = base->events;
 
         if (const Json* speed = json.Find("speed")) {
             state.speed = speed->AsFloat();

@@ -11,7 +11,7 @@ VARKEL_FIELDS(ClipPlayer, clips, playAutomatically);
 
 void ClipPlayer::OnEnable() {
     AnimationDriver::OnEnable();
-    if (playAutomatically && !clips.empty()) Play(clips.front()->Name());
+    if (playAutomatically && !clips.empty() && clips.front()) Play(clips.front()->Name());
 }
 
 void ClipPlayer::AddClip(AnimationClip& clip) {

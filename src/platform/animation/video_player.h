@@ -35,8 +35,7 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Returns what went wrong, or nothing.
-    std::string Show(size_t frame);
+    void Fail(const std::string& reason);
 
     float _time = 0;
     bool _isPlaying = false;

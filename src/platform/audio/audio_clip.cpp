@@ -12,7 +12,9 @@ const AssetImporter kWavImporter(".wav", [](const std::string& bytes) -> Asset& 
 
 }  // namespace
 
-VARKEL_FIELDS(AudioClip);
+VARKEL_DESCRIBE(AudioClip) {
+    type.info.isDispensable = true;
+}
 
 float AudioClip::Length() const {
     return std::visit([](const auto& sound) { return sound.Length(); }, _sound);

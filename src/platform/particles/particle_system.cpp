@@ -2,7 +2,10 @@
 
 #include "platform/assets/content_reader.h"
 #include "platform/assets/template_loader.h"
+#include "platform/particles/particle_graphic.h"
 #include "platform/particles/particle_world.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/canvas.h"
 
 namespace Varkel {
 namespace {
@@ -15,7 +18,7 @@ VARKEL_FIELDS(ParticleRange, min, max);
 VARKEL_FIELDS(ParticleBurst, time, count);
 
 VARKEL_DESCRIBE(ParticleSystem) {
-    VARKEL_STORE(playOnAwake, emissionEnabled, unscaledTime);
+    VARKEL_STORE(playOnAwake, emissionEnabled, unscaledTime, skinnedMesh);
     VARKEL_STORE(duration, loop, delay, rate, burst, bursts, maxParticles, shape, radius, angle, box, direction);
     VARKEL_STORE(lifetime, speed, size, rotation, spin, tumble, startColor, palette);
     VARKEL_STORE(gravity, drag, sizeOverLife, colorOverLife, fadeOut, picture, stretch, additive, followEmitter);
@@ -46,6 +49,10 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 
 void ParticleSystem::Start() {
     if (IsEmitting() || !Enabled() || IsDying() || !GetSceneObject().ActiveInHierarchy()) return;
+    const bool isInMenu = GetComponentInParent<Canvas>() != nullptr;
+    if (std::exchange(_isInMenu, isInMenu) != isInMenu) _simulation.Clear();
+    if (_isInMenu) GetSceneObject().GetOrAddComponent<ParticleGraphic>();
+
     ParticleWorld& world = Engine::Get<ParticleWorld>();
     _simulation.Seed(world.NextSeed());
     _simulation.Start();
@@ -53,7 +60,17 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
-    _simulation.Step(*this, CurrentPlacement(), deltaTime, emissionEnabled);
+    ParticleSimulation::Placement placement = CurrentPlacement();
+    std::optional<MeshData> skin;  // Baked only in a frame that emits.
+    if (skinnedMesh) {
+        placement.pickPoint = [&](RandomGenerator& random) {
+            if (!skin) skin = skinnedMesh->Bake();
+            const Vector3 point = skinnedMesh->GetTransform().TransformPoint(
+                skin->vertices.empty() ? kZero : random.Pick(skin->vertices));
+            return IsLocal() ? GetTransform().InverseTransformPoint(point) : point;
+        };
+    }
+    _simulation.Step(*this, placement, deltaTime, emissionEnabled);
 }
 
 ParticleSimulation::Placement ParticleSystem::CurrentPlacement() const {

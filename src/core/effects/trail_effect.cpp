@@ -1,0 +1,32 @@
+#include "core/effects/trail_effect.h"
+
+#include "platform/reflect/describe.h"
+#include "platform/render/trail_renderer.h"
+
+namespace Varkel {
+
+VARKEL_FIELDS(TrailEffect, trail);
+
+void TrailEffect::OnCreate() {
+    if (!trail) trail = GetComponent<TrailRenderer>();
+    Stop();
+}
+
+void TrailEffect::OnPlay() {
+    trail->emitting = true;
+}
+
+void TrailEffect::Stop() {
+    trail->emitting = false;
+}
+
+void TrailEffect::StopImmediately() {
+    Stop();
+    trail->Clear();
+}
+
+bool TrailEffect::IsActive() const {
+    return trail && trail->IsVisible();
+}
+
+}  // namespace Varkel
