@@ -14,7 +14,7 @@ void AddPointOption(CLI::App& app, const std::string& name, std::optional<Vector
 void AddOptions(CLI::App& app, Shoot& shoot) {
     app.add_option("subject", shoot.subject, "A template, mesh or material by path, or a template as JSON")->required();
     AddSizeOption(app, shoot.size);
-    app.add_option("--seconds", shoot.seconds, "Let the scene run for this long first")->check(CLI::Range(0, 600));
+    app.add_option("--seconds", shoot.seconds, "Let the scene run for this long first")->check(CLI::Range(0.0, 600.0));
     app.add_option("--play", shoot.states, "Animator states to play");
     app.add_option("--show", shoot.shown, "Children to switch on, by name or path");
     app.add_option("--hide", shoot.hidden, "Children to switch off");
