@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "core/glue/contact_callbacks.h"
+
+namespace Varkel {
+class Rigidbody;
+}
+
+namespace Varkel::Kolvark {
+
+class HandCharacter;
+
+/// Keeps the hand over the level. A sphere on the hand must go on touching the nearest ground, which caps its height,
+/// and past the ground's edge the hand may stray only so far.
+class GameAreaChecker : public TriggerStayListener {
+    VARKEL_RECORD(GameAreaChecker);
+
+    /// The sphere, in the hand's space.
+    Vector3 localCenter = kZero;
+    float localRadius = 0;
+    /// How far past an edge the hand may fly.
+    float groundRadius = 0;
+    std::string groundTag = "Ground";
+
+    void Init(HandCharacter& hand);
+    /// Corrects the velocity that flight has set for this step.
+    void Update();
+
+private:
+    /// The nearest ground that the sphere has touched.
+    struct LastTouchedCollider {
+        Ref<Collider> collider;
+        Vector3 closestPoint = kZero;
+        /// Whether any was reported since the last step.
+        bool colliderAdded = false;
+    };
+
+    void TriggerStay(TriggerStayCallback& sender, Collider& other) override;
+
+    float WorldScale() const;
+    Vector3 CenterPosition() const;
+    void WaitForGround(Rigidbody& body);
+
+    Ref<HandCharacter> _chr;
+    LastTouchedCollider _lastTouchedCollider;
+    Vector3 _lastSafePosition = kZero;
+    bool _touched = false;
+};
+
+}  // namespace Varkel::Kolvark
