@@ -19,6 +19,7 @@ void AddOptions(CLI::App& app, Shoot& shoot) {
     app.add_option("--show", shoot.shown, "Children to switch on, by name or path");
     app.add_option("--hide", shoot.hidden, "Children to switch off");
     app.add_flag("--scripts", shoot.keepScripts, "Keep the game's behaviours, most of which need a level");
+    app.add_flag("--particles", shoot.playParticles, "Play every particle system");
     app.add_flag("--no-floor", shoot.noFloor, "Leave out the floor");
     app.add_option("--yaw", shoot.yaw, "0 looks along +z, as the player does; 180 into a figure's face (25)");
     app.add_option("--pitch", shoot.pitch, "Degrees to look down (25)");

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
+#include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
@@ -138,6 +139,9 @@ Bitmap Photograph(const Shoot& shoot) {
     };
     if (!shoot.noFloor && BoundsOf(subject)) LayFloor(frameOf(subject));
     for (const std::string& state : shoot.states) Play(subject, state);
+    if (shoot.playParticles) {
+        for (ParticleSystem* system : subject.GetComponentsInChildren<ParticleSystem>()) system->Play(false);
+    }
 
     const int columns = shoot.frames > 1 ? shoot.frames : shoot.turns;
     Bitmap sheet(shoot.size.x * columns, shoot.size.y * (shoot.frames * shoot.turns / columns));

@@ -18,6 +18,7 @@ struct Shoot {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
     bool keepScripts = false;
+    bool playParticles = false;
     bool noFloor = false;
 
     float yaw = 25;

@@ -25,13 +25,19 @@ std::vector<JsonMember> Properties(const Json& json) {
     return ListsProperties(json) ? json.Members() : std::vector<JsonMember>{{std::string(kUsualProperty), json}};
 }
 
+Json Nested(std::string_view key, Json value) {
+    Json object = Json::Object();
+    object.Set(key, std::move(value));
+    return object;
+}
+
 /// Turns whole poses by time into keys by target and property, the form that "tracks" has.
 Json PosesAsTracks(const Json& poses) {
     Json tracks = Json::Object();
     for (const auto& [time, pose] : poses.Members()) {
         for (const auto& [target, values] : pose.Members()) {
             for (const auto& [property, value] : Properties(values)) {
-                tracks.Merge(Json::Object().Set(target, Json::Object().Set(property, Json::Object().Set(time, value))));
+                tracks.Merge(Nested(target, Nested(property, Nested(time, value))));
             }
         }
     }
