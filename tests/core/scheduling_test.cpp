@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/scheduling/action_manager.h"
+#include "core/scheduling/interpolation_calculator.h"
 #include "core/scheduling/routine_manager.h"
 #include "core/scheduling/simple_stopwatch.h"
 #include "core/scheduling/timed_flow_control.h"
 #include "support/allocations.h"
+#include "support/test_engine.h"
 
 namespace Varkel {
 namespace {
@@ -205,6 +207,16 @@ TEST(TimedFlowControl, SpendsItsBankNoFasterThanTheCooldown) {
     for (auto [time, granted] :
          {std::pair{0.f, true}, {0.5f, true}, {0.6f, false}, {1, true}, {1.5f, false}, {2, true}}) {
         EXPECT_EQ(flow.TryGetOne(time), granted) << time;
+    }
+}
+
+TEST(InterpolationCalculator, GivesTheShareOfThePhysicsStep) {
+    TestEngine engine;
+    engine.frameSeconds = 0.016f;
+    InterpolationCalculator calculator;
+    for (float rate : {0.8f, 0.6f}) {
+        engine.RunFrame();
+        EXPECT_NEAR(calculator.Update(), rate, 1e-5);
     }
 }
 

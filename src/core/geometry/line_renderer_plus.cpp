@@ -4,6 +4,8 @@
 #include "core/geometry/stich_progress.h"
 #include "core/glue/engine_extensions.h"
 #include "platform/base/log.h"
+#include "platform/physics2d/colliders_2d.h"
+#include "platform/physics2d/joint_2d.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite.h"
@@ -63,6 +65,33 @@ void LineRendererPlus::Initialize(std::span<const Vector2> positions, float widt
         const Vector3 along = ToVector3(positions[i + 1] - positions[i]);
         GetPiece(i).SetLocalPose({ToVector3(positions[i]), LookRotation(kForward, along)});
     }
+}
+
+std::vector<LineRendererPlus::PiecePhysics> LineRendererPlus::AddPhysics(const PhysicalProperties& properties) {
+    ReconstructImmediate();
+    ValidateProperties();
+
+    std::vector<PiecePhysics> chain(_pieceCount);
+    const float thickness = _width * properties.thicknessMultiplayer;
+    for (int i = 0; i < _pieceCount; ++i) {
+        SceneObject& piece = GetPiece(i).GetSceneObject();
+        auto& [body, collider] = chain[i];
+        body = piece.AddComponent<Rigidbody2D>();
+        body->SetMass(properties.pieceMass);
+        body->SetDrag(properties.pieceDrag);
+        body->SetCollisionDetection(CollisionDetection2D::Continuous);
+        if (!properties.hasCollider) continue;
+        collider = piece.AddComponent<CapsuleCollider2D>();
+        collider->SetOffset({0, (*this)[i].length / 2});
+        collider->SetSize({thickness, thickness + (*this)[i].length});
+    }
+    for (int i = 0; i + 1 < _pieceCount; ++i) {
+        auto& hinge = GetPiece(i).GetSceneObject().AddComponent<HingeJoint2D>();
+        hinge.SetAutoConfigureConnectedAnchor(false);
+        hinge.SetAnchor({0, (*this)[i].length});
+        hinge.SetConnectedBody(chain[i + 1].body);
+    }
+    return chain;
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/glue/query_lists_2d.h"
 #include "platform/math/quaternion.h"
 
 namespace Varkel {
@@ -20,5 +21,14 @@ bool TryCalculateRequiredAngularVelocity(Quaternion rotation, Quaternion targetR
                                          Vector3& velocity);
 
 float Magnitude(Quaternion q);
+
+inline ContactPoint2DList GetContacts(const Rigidbody2D& body, const ContactFilter2D& filter) {
+    return {body, filter};
+}
+
+inline Collider2dList OverlapBoundsWithOffset(const Collider2D& collider, const ContactFilter2D& filter,
+                                              Vector2 offset) {
+    return Collider2dList::OverlapBoundsWithOffset(collider, filter, offset);
+}
 
 }  // namespace Varkel::PhysicsExtensions
