@@ -151,7 +151,7 @@ Bitmap Photograph(const Shoot& shoot) {
         const Bounds bounds = BoundsOf(subject) ? frameOf(focus) : Bounds{{0, 3, 0}, Vector3(5)};
         for (int turn = 0; turn < shoot.turns; ++turn) {
             const float degrees = 360.f * static_cast<float>(turn) / static_cast<float>(shoot.turns);
-            Aim(camera, bounds, shoot, degrees);
+            if (!hasOwnCamera) Aim(camera, bounds, shoot, degrees);
             // The sun stays over the camera's shoulder, as it is for the player.
             if (sun && !hasOwnCamera) sun->SetRotation(Euler(0, camera.GetTransform().EulerAngles().y, 0) * daylight);
             Engine::Current().RunFrame(0);

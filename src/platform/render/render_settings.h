@@ -10,8 +10,8 @@ struct RenderSettings {
     /// A material with sky shading.
     Ref<Material> skybox;
     /// The light from above and from below.
-    Color ambientSky{0.655f, 0.675f, 0.735f};
-    Color ambientGround{0.6f, 0.56f, 0.56f};
+    Color ambientSky{0.64f, 0.678f, 0.745f};
+    Color ambientGround{0.65f, 0.62f, 0.63f};
     /// The distances between which things fade into the sky.
     float fogStart = 70;
     float fogEnd = 260;

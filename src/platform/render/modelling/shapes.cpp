@@ -1,7 +1,8 @@
 #include "platform/render/modelling/shapes.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "platform/math/outline.h"
 
 namespace Varkel::Shapes {
 namespace {
@@ -67,9 +68,7 @@ void AddGrid(MeshData& mesh, int rows, int columns, VertexAt vertexAt) {
 std::vector<Vector2> Tidy(std::span<const Vector2> points) {
     std::vector<Vector2> tidy(points.begin(), points.end());
     tidy.erase(std::unique(tidy.begin(), tidy.end()), tidy.end());
-    float area = 0;
-    for (size_t i = 0; i < tidy.size(); ++i) area += Cross(tidy[i], tidy[(i + 1) % tidy.size()]);
-    if (area < 0) std::ranges::reverse(tidy);
+    if (SignedArea(tidy) < 0) std::ranges::reverse(tidy);
     return tidy;
 }
 
@@ -107,29 +106,6 @@ MeshData Revolve(const std::vector<Rim>& rim, int sides, float degrees) {
         return Vertex{turn(rim[row].point), turn(rim[row].normal), {Fraction(column, sides), Fraction(row, rows - 1)}};
     });
     return mesh;
-}
-
-/// Clips ears off an anticlockwise outline.
-std::vector<int> Triangulate(const std::vector<Vector2>& points) {
-    std::vector<int> left(points.size()), triangles;
-    std::iota(left.begin(), left.end(), 0);
-    const auto isEar = [&](Vector2 a, Vector2 b, Vector2 c) {
-        return Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](int other) {
-                   const Vector2 p = points[other];
-                   if (p == a || p == b || p == c) return false;
-                   return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
-               });
-    };
-    for (size_t at = 0, tried = 0; left.size() >= 3; ++at) {
-        at %= left.size();
-        const int a = left[(at + left.size() - 1) % left.size()], b = left[at], c = left[(at + 1) % left.size()];
-        // An outline that crosses itself has no ear; clipping any corner still ends the loop.
-        if (!isEar(points[a], points[b], points[c]) && ++tried <= left.size()) continue;
-        triangles.insert(triangles.end(), {a, b, c});
-        left.erase(left.begin() + static_cast<ptrdiff_t>(at));
-        tried = 0;
-    }
-    return triangles;
 }
 
 /// For each point, the move that takes both its edges one unit outward.
