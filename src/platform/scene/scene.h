@@ -53,6 +53,11 @@ public:
     /// -1 before any scene has been loaded.
     static int ActiveIndex() { return Engine::Get<Scene>()._activeIndex; }
 
+    /// Whether `object` will outlive the next scene load.
+    static bool IsKeptAcrossScenes(const SceneObject& object) {
+        return object.GetTransform().Root().GetSceneObject()._isPersistent;
+    }
+
     /// Tell every behaviour what happened to the application.
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool paused);
