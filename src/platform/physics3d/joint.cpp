@@ -151,6 +151,13 @@ bool Joint::IsOverloaded() const {
            (breakTorque < kInfinity && Length(CurrentTorque()) > breakTorque);
 }
 
+Vector3 Joint::StretchFrom(const Rigidbody& body) const {
+    const bool isOwn = &body == _held[0];
+    const Rigidbody* other = _held[isOwn ? 1 : 0];
+    if (!other || other->IsKinematic() || !_constraint->IsPinned()) return kZero;
+    return Bullet::FromBullet(_constraint->Offset()) * (isOwn ? -1.f : 1.f);
+}
+
 VARKEL_DESCRIBE(FixedJoint) {}
 
 void FixedJoint::Configure(Bullet::SixAxisConstraint& constraint) const {

@@ -92,6 +92,8 @@ private:
     void RemoveConstraint();
     void WakeBodies();
     bool IsOverloaded() const;
+    /// From `body`'s anchor to the other's, if they ought to coincide and the other body is dynamic; else zero.
+    Vector3 StretchFrom(const Rigidbody& body) const;
 
     Ref<Rigidbody> _connectedBody;
     Vector3 _anchor = kZero;

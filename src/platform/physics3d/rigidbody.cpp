@@ -19,8 +19,11 @@ using Bullet::ToBullet;
 constexpr float kMinMass = 1e-4f;
 /// No axis has less than this share of the largest inertia; a needle would otherwise spin out of control.
 constexpr float kMinInertiaShare = 0.05f;
-/// The part of a body's thickness that scenery stops. Less than all, so that a held limb can still press on things.
+/// The core of a body, as a share of its thickness.
 constexpr float kCoreShare = 0.9f;
+/// When the rest of a figure is snagged, a move is cut short by this much for each unit a joint has opened too far.
+constexpr float kYieldPerStretch = 2;
+constexpr float kJointSlack = 0.1f;
 
 bool ActsAtOnce(ForceMode mode) {
     return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
@@ -330,12 +333,23 @@ void Rigidbody::PushMotion(float seconds) {
 
 Pose Rigidbody::Reachable(const Pose& goal) {
     if (!_stopsAtScenery || _nativeShapes.empty()) return goal;
-    const Collider& collider = **std::ranges::find_if(_colliders, &Collider::IsSolid);
+    Vector3 yield = kZero;
+    for (const Joint* joint : _joints) {
+        const Vector3 stretch = joint->StretchFrom(*this);
+        yield += (stretch - ClampLength(stretch, kJointSlack)) * kYieldPerStretch;
+    }
     const Vector3 from = _pose.TransformPoint(_centerOfMass);
-    const Vector3 motion = goal.TransformPoint(_centerOfMass) - from;
-    const Shape core = Shape::Sphere(Smallest(_nativeShapes[0].LocalExtents()) * kCoreShare, from);
-    const Vector3 moved = _world->Slide(collider, core, motion, PhysicsWorld::Obstacles::Static).moved;
-    return {goal.position + (moved - motion), goal.rotation};
+    const Vector3 wanted = goal.TransformPoint(_centerOfMass) - from;
+    Vector3 motion = wanted + ClampLength(yield, Length(wanted));  // A limb that is held still stays put.
+
+    // Turning may dig the shape in too deeply for a sweep to notice, but never the ball at its core.
+    const Collider& collider = **std::ranges::find_if(_colliders, &Collider::IsSolid);
+    const Shape shape = _nativeShapes[0].In({from, goal.rotation});
+    if (!shape.IsConvex()) return goal;
+    for (const Shape& part : {shape, Shape::Sphere(Smallest(shape.LocalExtents()) * kCoreShare, from)}) {
+        motion = _world->Slide(collider, part, motion, PhysicsWorld::Obstacles::Static).moved;
+    }
+    return {goal.position + (motion - wanted), goal.rotation};
 }
 
 void Rigidbody::Pull(float seconds) {

@@ -124,7 +124,8 @@ public:
     /// Sets the body up as a link of a jointed figure. It gets at least the inertia of a ball of `gyrationRadius`,
     /// which steadies the chain, and while kinematic it stays put when the body above it moves.
     void MakeLimb(float gyrationRadius);
-    /// Makes kinematic moves slide along static colliders rather than enter them.
+    /// Makes kinematic moves slide along static colliders rather than enter them, and hang back rather than tear
+    /// the body's joints open.
     void SetStopsAtScenery(bool stops) { _stopsAtScenery = stops; }
 
 private:

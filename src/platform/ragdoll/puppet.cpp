@@ -13,6 +13,9 @@ namespace Varkel {
 namespace {
 
 constexpr float kRecoverySeconds = 0.5f;
+/// A root that moves takes the drawn bones off their bodies. Beyond this they are put back without waiting for the
+/// frame.
+constexpr float kRedrawDistance = 0.5f;
 /// No body turns more easily than a ball whose radius of gyration is this share of the whole figure's.
 constexpr float kMinGyrationShare = 0.3f;
 
@@ -99,15 +102,8 @@ Muscle* Puppet::FindMuscle(const Transform& transform) {
 }
 
 void Puppet::Teleport(const Pose& pose) {
-    const Pose shift = pose * Inverse(_targetRoot->GetPose());
-    std::vector<Pose> poses;
-    for (const Muscle& muscle : Muscles()) {
-        poses.push_back(!muscle.body        ? Pose{}
-                        : muscle._isSevered ? muscle.body->GetPose()
-                                            : shift * muscle.body->GetPose());
-    }
+    CarryBodies(pose * Inverse(_targetRoot->GetPose()));
     _targetRoot->SetPose(pose);
-    PlaceBodies(poses);
     for (const Muscle& muscle : _muscles) {
         if (!muscle.body || muscle._isSevered) continue;
         muscle.body->SetVelocity(kZero);
@@ -203,13 +199,17 @@ void Puppet::OnCreate() {
 void Puppet::OnEnable() {
     if (_muscles.empty()) return;
     Engine::Get<PuppetSystem>().puppets.push_back(this);
-    if (std::exchange(_rigWentOnAlone, false) && _targetRoot) PlaceBodiesOnRig();
-    _targetsAreStale = true;
+    const std::optional<Pose> rootWhenLeft = std::exchange(_rootWhenLeft, std::nullopt);
+    if (!rootWhenLeft || !_targetRoot) return;
+    if (_rigWentOnAlone) return PlaceBodiesOnRig();
+    CarryBodies(_targetRoot->GetPose() * Inverse(GetTransform().GetPose() * *rootWhenLeft));
 }
 
 void Puppet::OnDisable() {
     std::erase(Engine::Get<PuppetSystem>().puppets, this);
-    _rigWentOnAlone = _targetRoot && _targetRoot->GetSceneObject().ActiveInHierarchy();
+    if (!_targetRoot) return;
+    _rootWhenLeft = Inverse(GetTransform().GetPose()) * _targetRoot->GetPose();
+    _rigWentOnAlone = _targetRoot->GetSceneObject().ActiveInHierarchy();
     if (_rigWentOnAlone) Undraw();
 }
 
@@ -217,6 +217,15 @@ void Puppet::PlaceBodiesOnRig() {
     ReadRig();
     std::vector<Pose> poses;
     for (const Muscle& muscle : _muscles) poses.push_back(AnimatedPose(muscle));
+    PlaceBodies(poses);
+}
+
+void Puppet::CarryBodies(const Pose& shift) {
+    std::vector<Pose> poses;
+    for (const Muscle& muscle : Muscles()) {
+        const Pose pose = muscle.body ? muscle.body->GetPose() : Pose{};
+        poses.push_back(muscle._isSevered ? pose : shift * pose);
+    }
     PlaceBodies(poses);
 }
 
@@ -239,6 +248,10 @@ Pose Puppet::AnimatedPose(const Muscle& muscle) const {
 void Puppet::Drive(float seconds) {
     if (std::exchange(_needsMeasuring, false)) MeasureLoads();
     _vigour = IsAlive() ? MoveTowards(_vigour, 1, seconds / kRecoverySeconds) : 0;
+    if (Distance(_targetRoot->Position(), _rootWhenDrawn) > kRedrawDistance) {
+        Undraw();
+        Draw();
+    }
     const bool stale = std::exchange(_targetsAreStale, false);
 
     for (Muscle& muscle : _muscles) {
@@ -270,6 +283,7 @@ void Puppet::ReadRig() {
 }
 
 void Puppet::Draw() {
+    _rootWhenDrawn = _targetRoot->Position();
     ReadRig();
     for (Muscle& muscle : _muscles) {
         // Bodies that follow exactly are a step behind the animation, so the animation itself is drawn.

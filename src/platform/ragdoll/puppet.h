@@ -84,6 +84,7 @@ private:
     bool FollowsExactly() const { return _mode == PuppetMode::Kinematic && IsAlive() && !_isFrozen; }
     void PlaceBodies(const std::vector<Pose>& poses);
     void PlaceBodiesOnRig();
+    void CarryBodies(const Pose& shift);
     Pose AnimatedPose(const Muscle& muscle) const;
 
     void Drive(float seconds);
@@ -99,6 +100,8 @@ private:
     Ref<Component> _animator;
     std::vector<Muscle> _muscles;
     float _vigour = 1;  ///< Climbs from 0 to 1 after death.
+    Vector3 _rootWhenDrawn = kZero;
+    std::optional<Pose> _rootWhenLeft;  ///< Within this object, while it is inactive.
     bool _bodiesAreHeld = false;
     bool _needsMeasuring = true;
     bool _targetsAreStale = true;  ///< The targets' last poses say nothing of their speed.

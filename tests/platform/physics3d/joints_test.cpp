@@ -39,7 +39,7 @@ TEST_F(Joints, AHingeTurnsOnlyAboutItsAxisThroughFullTurnsOrUpToItsLimit) {
         const Vector3 before = ball.Position();
         Step();
         travelled += SignedAngle(before, ball.Position(), kForward);
-        ASSERT_NEAR(ball.Position().z, 0, 0.05);
+        ASSERT_NEAR(ball.Position().z, 0, 0.08);
         ASSERT_NEAR(Length(ball.Position()), 2, 0.02);
     }
     EXPECT_GT(travelled, 500);

@@ -1,5 +1,7 @@
 #include "platform/physics3d/character_controller.h"
+#include "platform/physics3d/mesh_collider.h"
 #include "platform/physics3d/physics_fixture.h"
+#include "platform/render/mesh.h"
 
 namespace Varkel {
 namespace {
@@ -47,6 +49,35 @@ TEST_F(Queries, MasksTriggersAndOrder) {
     EXPECT_EQ(Physics::SphereCastAll(between, 2, 0).size(), 2u);
     EXPECT_EQ(Physics::SphereCastAll(between, 2, 9).size(), 3u);
     EXPECT_EQ(Physics::SphereCast(between, 2, 9).value().collider, &ground);
+}
+
+TEST_F(Queries, AMeshIsHollowUntilItIsConvexOrDynamicAndFollowsItsChanges) {
+    Mesh& trough = New<Mesh>();
+    trough.vertices = {{-4, 4, -4}, {-4, 4, 4}, {0, 0, -4}, {0, 0, 4}, {4, 4, -4}, {4, 4, 4}};
+    trough.SetTriangles(std::array{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5});
+    auto& collider = engine.Add<MeshCollider>();
+    collider.SetMesh(&trough);
+    const auto height = [] { return Physics::Raycast({{1, 20, 0}, kDown}).value().point.y; };
+    EXPECT_NEAR(height(), 1, 0.001);
+    EXPECT_FALSE(Physics::Raycast({{1, -20, 0}, kUp}));
+
+    Rigidbody& ball = Ball({-2, 6, 0});
+    Step(300);
+    EXPECT_THAT(WithZ(ball.Position(), 0), IsNear({0, 0.707f, 0}, 0.05f));
+    ball.GetSceneObject().DestroyImmediate();
+
+    for (Vector3& vertex : trough.vertices) vertex.y *= 2;
+    trough.MarkChanged();
+    EXPECT_NEAR(height(), 2, 0.001);
+    collider.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(height(), 2, 0.001);
+
+    auto& body = collider.GetSceneObject().AddComponent<Rigidbody>();
+    EXPECT_NEAR(height(), 8, 0.02);
+    body.SetKinematic(true);
+    EXPECT_NEAR(height(), 2, 0.001);
+    collider.SetConvex(true);
+    EXPECT_NEAR(height(), 8, 0.02);
 }
 
 TEST_F(Queries, AControllerSlidesAlongFloorAndWall) {

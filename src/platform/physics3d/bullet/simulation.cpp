@@ -21,10 +21,12 @@ constexpr btScalar kAbyss = -100;
 
 constexpr btScalar kMaxSpeed = 200;
 constexpr btScalar kMaxSpin = 50;
-constexpr btScalar kSleepSpeed = 0.15f;
-constexpr btScalar kSleepSpin = 0.3f;
+/// Of the centre, and of a point at the radius of gyration about it.
+constexpr btScalar kSleepSpeed = 0.3f;
 /// Slower impacts do not bounce, so that bouncy things come to rest.
 constexpr btScalar kBounceSpeed = 2;
+/// Friction stops growing with pressure here, so that a limb jammed against the floor slips rather than sticks.
+constexpr btScalar kMaxGripAcceleration = 600;
 /// Points this close count as touching, so that a resting contact does not flicker.
 constexpr btScalar kTouchDistance = 0.01f;
 
@@ -91,6 +93,11 @@ public:
     }
 };
 
+btScalar InverseMass(const btCollisionObject* object) {
+    const btRigidBody* body = btRigidBody::upcast(object);
+    return body ? body->getInvMass() : 0;
+}
+
 btVector3 Limited(const btVector3& value, btScalar limit) {
     const btScalar squared = value.length2();
     if (squared <= limit * limit) return value;
@@ -123,7 +130,8 @@ void Simulation::SetMass(btRigidBody& body, btScalar mass, const btVector3& iner
     body.updateInertiaTensor();
     const int flags = body.getCollisionFlags() & ~(btRigidBody::CF_STATIC_OBJECT | btRigidBody::CF_KINEMATIC_OBJECT);
     body.setCollisionFlags(mass > 0 ? flags : flags | btRigidBody::CF_KINEMATIC_OBJECT);
-    body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
+    const btScalar radius = mass > 0 ? btSqrt(inertia[inertia.maxAxis()] / mass) : 1;
+    body.setSleepingThresholds(kSleepSpeed, kSleepSpeed / radius);
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
 }
@@ -136,7 +144,7 @@ void Simulation::ForEachContact(Visitor visit) {
             btManifoldPoint& point = manifold.getContactPoint(p);
             const Fixture* a = FixtureOf(*manifold.getBody0(), point.m_index0);
             const Fixture* b = FixtureOf(*manifold.getBody1(), point.m_index1);
-            if (a && b) visit(*a, *b, point);
+            if (a && b) visit(*a, *b, point, manifold);
         }
     }
 }
@@ -160,7 +168,7 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
                             from.getOrigin().lerp(move.goal.getOrigin(), share)));
         }
         if (!listener) continue;
-        ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point) {
+        ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto&) {
             if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
         });
     }
@@ -187,8 +195,11 @@ int Simulation::SubStepsFor(btScalar seconds) const {
 }
 
 void Simulation::solveConstraints(btContactSolverInfo& info) {
-    ForEachContact([](const Fixture& a, const Fixture& b, btManifoldPoint& point) {
-        point.m_combinedFriction = btSqrt(a.friction * b.friction);
+    const btScalar gripLimit = kMaxGripAcceleration * info.m_timeStep;
+    ForEachContact([&](const Fixture& a, const Fixture& b, btManifoldPoint& point, const btPersistentManifold& pair) {
+        const btScalar pressure =
+            point.m_appliedImpulse * (InverseMass(pair.getBody0()) + InverseMass(pair.getBody1()));
+        point.m_combinedFriction = btSqrt(a.friction * b.friction) * gripLimit / btMax(pressure, gripLimit);
         point.m_combinedRestitution = btMax(a.bounciness, b.bounciness);
     });
     btDiscreteDynamicsWorld::solveConstraints(info);

@@ -58,7 +58,7 @@ private:
     int SubStepsFor(btScalar seconds) const;
     void LimitSpeeds();
 
-    /// Calls `visit(fixtureA, fixtureB, point)` for every contact point.
+    /// Calls `visit(fixtureA, fixtureB, point, manifold)` for every contact point.
     template <class Visitor>
     void ForEachContact(Visitor visit);
 

@@ -31,6 +31,14 @@ void Store(btScalar* destination, const btVector3& value) {
 
 }  // namespace
 
+bool SixAxisConstraint::IsPinned() const {
+    return std::ranges::all_of(linear, &Range::IsLocked);
+}
+
+btVector3 SixAxisConstraint::Offset() const {
+    return m_rbB.getWorldTransform()(bodyFrame.getOrigin()) - m_rbA.getWorldTransform()(baseFrame.getOrigin());
+}
+
 btVector3 SixAxisConstraint::Force() const {
     btVector3 impulse = kNothing;
     for (int i = 0; i < _rowCount; ++i) impulse += _rows[i].linear * _impulses[_rows[i].slot];
@@ -67,7 +75,7 @@ void SixAxisConstraint::getInfo1(btConstraintInfo1* info) {
 
 void SixAxisConstraint::AddLinearRows(const btTransform& base, const btTransform& body) {
     // Where the anchors may slide apart, the base is pushed at the body's anchor; otherwise each at its own.
-    const bool pinned = std::ranges::all_of(linear, &Range::IsLocked);
+    const bool pinned = IsPinned();
     const btVector3 baseLever = (pinned ? base : body).getOrigin() - m_rbA.getCenterOfMassPosition();
     const btVector3 bodyLever = body.getOrigin() - m_rbB.getCenterOfMassPosition();
     const btVector3 offset = body.getOrigin() - base.getOrigin();

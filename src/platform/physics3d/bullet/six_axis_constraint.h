@@ -31,6 +31,11 @@ public:
     btScalar stiffness = 0;                           ///< Torque for each radian away from `goal`.
     btScalar damping = 0;                             ///< Torque for each radian a second.
 
+    /// Whether all three linear axes are locked.
+    bool IsPinned() const;
+    /// From the base's anchor to the body's, in world space.
+    btVector3 Offset() const;
+
     /// What the linear axes put on the body in the last sub-step, in world space.
     btVector3 Force() const;
     /// What the angular ranges put on the body in the last sub-step, in world space.
