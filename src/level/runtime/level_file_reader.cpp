@@ -21,6 +21,17 @@ ComponentDefinition& KindOf(const Json& entry) {
     return *kind;
 }
 
+/// A template, given by path or in place, with `changes` laid over it.
+Json Vary(Json source, Json changes) {
+    if (changes.Members().empty()) return source;
+    if (source.IsString()) {
+        changes.Set("extends", std::move(source));
+        return changes;
+    }
+    source.Merge(changes);
+    return source;
+}
+
 bool SurvivesEncoding(const TypeInfo& type) {
     const bool isContainer =
         type.kind == TypeKind::List || type.kind == TypeKind::Map || type.kind == TypeKind::Nullable;
@@ -76,11 +87,7 @@ void LevelFileReader::ReadRecord(const Json& entry, BaseComponent& record) {
             written.Fail("the tagged format cannot store a field of this type");
         (field || !source ? fields : variant).Set(key, field ? WithLayersAsNumbers(*field, value) : value);
     }
-    if (source) {
-        const bool isVaried = !variant.Members().empty();
-        if (isVaried) variant.Set("extends", *source);
-        fields.Set(kTemplateField, isVaried ? variant : *source);
-    }
+    if (source) fields.Set(kTemplateField, Vary(ResolveNames(*source), variant));
     _reader.Read(fields, record.Reflect());
 
     if (const auto* placer = dynamic_cast<PieceComponent::Data*>(&record)) {

@@ -3,6 +3,7 @@
 #include "core/loading/async_operation_group.h"
 #include "level/runtime/level.h"
 #include "platform/base/log.h"
+#include "platform/physics2d/rigidbody_2d.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel {
@@ -115,6 +116,7 @@ void LevelPlayer::StartGame() {
     _levelStateManager.emplace();
 
     _physicsRoot = CreateChild("physics");
+    _physicsRoot->GetSceneObject().AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
     if (_decorationRoot) _decorationRoot->GetSceneObject().DestroyImmediate();
     DecorationRoot();
 

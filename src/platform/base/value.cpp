@@ -36,6 +36,8 @@ bool Value::operator==(const Value& other) const {
 }
 
 void Value::FailCast(const std::type_info& wanted) const {
+    if (IsNone())
+        throw NullReferenceError(fmt::format("There is no value where a {} is needed.", FullTypeName(wanted)));
     throw InvalidCastError(fmt::format("Specified cast is not valid: {} \"{}\" is not a {}.", EnumName(GetKind()),
                                        ToString(), FullTypeName(wanted)));
 }

@@ -1,5 +1,6 @@
 #include "level/components/spawners/prefab_spawner_component.h"
 
+#include "platform/physics2d/rigidbody_2d.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 #include "platform/scene/instantiate.h"
@@ -12,6 +13,7 @@ VARKEL_COMPONENT(PrefabSpawnerComponent, res);
 Value PrefabSpawnerComponent::BaseData::HandleInput(ILogicComponent*, int index, const Value&) {
     switch (index) {
         case kGetRigidbody: return _instance->GetComponent<Rigidbody>();
+        case kGetRigidbody2D: return _instance->GetComponent<Rigidbody2D>();
         case kActivate:
         case kDeactivate: _instance->GetSceneObject().SetActive(index == kActivate); return {};
         default: return _instance;
