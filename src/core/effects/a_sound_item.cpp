@@ -30,7 +30,7 @@ void ASoundItem::SetVolume(float volume) {
 
 void ASoundItem::OnCreate() {
     Source();
-    SetEnabled(false);
+    if (RunId() == 0) SetEnabled(false);  // An owner may have played it from its own creation hook.
 }
 
 void ASoundItem::OnPlay() {

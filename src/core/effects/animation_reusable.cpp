@@ -8,7 +8,7 @@ namespace Varkel {
 
 VARKEL_FIELDS(AnimationReusable, animation, startClip, loopClip, endClip, fadeTime);
 
-void AnimationReusable::OnCreate() {
+void AnimationReusable::OnAfterDeserialize() {
     if (!animation) animation = GetComponent<ClipPlayer>();
 }
 

@@ -32,9 +32,10 @@ class AnimationReusable : public AReusableItem {
     void StopImmediately() override;
     bool IsActive() const override;
 
+    void OnAfterDeserialize();
+
 protected:
     void OnPlay() override;
-    void OnCreate() override;
 
 private:
     ActionManager* _actionManager = nullptr;

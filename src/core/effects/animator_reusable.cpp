@@ -7,9 +7,12 @@ namespace Varkel {
 
 VARKEL_FIELDS(AnimatorReusable, animator, startAnims);
 
-void AnimatorReusable::OnCreate() {
+void AnimatorReusable::OnAfterDeserialize() {
     if (!animator) animator = GetComponent<Animator>();
-    Stop();
+}
+
+void AnimatorReusable::OnCreate() {
+    if (RunId() == 0) Stop();
 }
 
 void AnimatorReusable::PlayAnim(const std::vector<AnimatorId>& states) {

@@ -24,6 +24,8 @@ class AnimatorReusable : public AReusableItem {
     void StopImmediately() override;
     bool IsActive() const override;
 
+    void OnAfterDeserialize();
+
 protected:
     void OnPlay() override;
     void OnCreate() override;

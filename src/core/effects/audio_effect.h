@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/effects/a_sound_item.h"
@@ -20,11 +21,11 @@ class AudioEffect : public ASoundItem {
 
 protected:
     AudioClip* ChooseClip(Phase phase) const override;
-    float StartVolume() const override { return _defaultVolume; }
+    float StartVolume() const override { return _defaultVolume.value_or(Volume()); }
     void OnCreate() override;
 
 private:
-    float _defaultVolume = 1;
+    std::optional<float> _defaultVolume;
 };
 
 }  // namespace Varkel

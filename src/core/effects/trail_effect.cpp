@@ -7,9 +7,12 @@ namespace Varkel {
 
 VARKEL_FIELDS(TrailEffect, trail);
 
-void TrailEffect::OnCreate() {
+void TrailEffect::OnAfterDeserialize() {
     if (!trail) trail = GetComponent<TrailRenderer>();
-    Stop();
+}
+
+void TrailEffect::OnCreate() {
+    if (RunId() == 0) Stop();
 }
 
 void TrailEffect::OnPlay() {

@@ -17,6 +17,8 @@ class TrailEffect : public AReusableItem {
     void StopImmediately() override;
     bool IsActive() const override;
 
+    void OnAfterDeserialize();
+
 protected:
     void OnPlay() override;
     void OnCreate() override;

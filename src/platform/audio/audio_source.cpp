@@ -12,7 +12,8 @@ VARKEL_DESCRIBE(AudioSource) {
 
 void AudioSource::Play() {
     Stop();
-    if (clip && IsActiveAndEnabled()) Engine::Get<AudioSystem>().Start(*this);
+    if (!clip || !Enabled() || IsDying() || !GetSceneObject().ActiveInHierarchy()) return;
+    Engine::Get<AudioSystem>().Start(*this);
 }
 
 void AudioSource::Stop() {

@@ -44,11 +44,19 @@ float Puff(Vector2 p) {
                      Circle(p, {0.33f, -0.45f}, 0.42f)});
 }
 
-/// A circle of `radius` at `center` with straight sides running to `tip`, mirrored about x = 0.
-float Teardrop(Vector2 p, Vector2 center, float radius, Vector2 tip) {
+/// Round at the top, with sides that touch the circle and meet at the bottom.
+float Drop(Vector2 p) {
+    const Vector2 center(0, 0.38f), shoulder(0.554f, 0.101f), tip(0, -1);
     p.x = std::abs(p.x);
-    const float along = Clamp01(Dot(p - center, tip - center) / SqrLength(tip - center) + 0.12f);
-    return Circle(p, Lerp(center, tip, along), Lerp(radius, 0.05f, along));
+    return Dot(p - shoulder, tip - shoulder) > 0 ? Edge(p, tip, shoulder) : Circle(p, center, 0.62f);
+}
+
+/// A square on its corner, with a half circle on each upper side.
+float Heart(Vector2 p) {
+    constexpr float kReach = 0.8f;
+    p = {std::abs(p.x), p.y + 0.08f};
+    return std::min((p.x + std::abs(p.y) - kReach) / std::sqrt(2.f),
+                    Circle(p, Vector2(kReach / 2), kReach / std::sqrt(2.f)));
 }
 
 Texel PaintPoint(ParticlePicture picture, Vector2 p) {
@@ -63,17 +71,17 @@ Texel PaintPoint(ParticlePicture picture, Vector2 p) {
             return {1, std::max(Cover((std::pow(a.x, 0.55f) + std::pow(a.y, 0.55f) - 1) / 2), SmoothStep(0.5f, 0, r))};
         case ParticlePicture::Square: return {1, Cover(std::max(a.x - 0.65f, a.y - 1))};
         case ParticlePicture::Ring: return {1, Cover(std::abs(r - 0.92f) - 0.08f)};
-        case ParticlePicture::Drop: return {1, Cover(Teardrop(p, {0, 0.36f}, 0.68f, {0, -0.95f}))};
+        case ParticlePicture::Drop: return {1, Cover(Drop(p))};
         case ParticlePicture::Coin: {
             const float groove = Cover(std::abs(r - 0.76f) - 0.05f);
-            return {Lerp(1, 0.78f, std::max(groove, Cover(Star(p * 1.8f) / 1.8f))), Cover(r - 1)};
+            return {Lerp(1, 0.84f, std::max(groove, Cover(Star(p * 1.8f) / 1.8f))), Cover(r - 1)};
         }
         case ParticlePicture::Shard: {
             const Vector2 top(0.1f, 1), left(-0.6f, -0.5f), right(0.55f, -0.95f);
             const float outline = std::max({Edge(p, top, left), Edge(p, left, right), Edge(p, right, top)});
             return {Lerp(1, 0.82f, Cover(Edge(p, top, {0, -0.7f}))), Cover(outline)};
         }
-        case ParticlePicture::Heart: return {1, Cover(Teardrop(p, {0.44f, 0.38f}, 0.58f, {0, -0.85f}))};
+        case ParticlePicture::Heart: return {1, Cover(Heart(p))};
         case ParticlePicture::Bubble:
             return {1,
                     Cover(r - 1) * std::max(Lerp(0.15f, 1, std::pow(r, 7.f)), Cover(Circle(p, {-0.4f, 0.4f}, 0.17f)))};

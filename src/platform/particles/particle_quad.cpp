@@ -13,7 +13,7 @@ ParticleQuad::ParticleQuad(const Particle& particle, const ParticleSettings& set
     }
     if (particle.tumble != 0) {
         constexpr float kEdgeOnWidth = 0.15f;
-        constexpr float kEdgeOnShade = 0.75f;
+        constexpr float kEdgeOnShade = 0.88f;
         const float facing = std::abs(std::cos(2 * kPi * particle.tumble * particle.age));
         half.x *= Lerp(kEdgeOnWidth, 1, facing);
         color = (color * Lerp(kEdgeOnShade, 1, facing)).WithAlpha(color.a);

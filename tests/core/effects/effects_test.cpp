@@ -157,6 +157,20 @@ TEST(Effects, ASoundStartsCyclesAndEnds) {
     }
 }
 
+TEST(Effects, ASoundPlayedByItsOwnersCreationHookGoesOn) {
+    struct Engineer : Behaviour {
+        void OnCreate() override { GetComponentInChildren<AudioEffect>()->Play(); }
+    };
+    TestEngine engine;
+    SceneObject& machine = engine.Spawn(R"({ "active": false, "children": { "Hum": { "components": {
+        "AudioEffect": { "cycleClips": ["sounds/motor"] }, "AudioSource": { "volume": 0.5 } } } } })");
+    machine.AddComponent<Engineer>();
+    machine.SetActive(true);
+    engine.RunSeconds(2);
+    EXPECT_TRUE(machine.GetComponentInChildren<AudioEffect>()->IsActive());
+    EXPECT_EQ(machine.GetComponentInChildren<AudioEffect>()->Volume(), 0.5f);
+}
+
 TEST(Effects, ATrailEmitsOnlyWhilePlayedAndIsActiveOnlyInView) {
     TestEngine engine;
     engine.Spawn(R"({ "components": { "Camera": {} } })", Vector3(0, 0, -10));

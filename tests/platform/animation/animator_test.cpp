@@ -3,6 +3,8 @@
 #include "platform/animation/clip_player.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/layout/rect_transform.h"
 #include "support/test_engine.h"
 
 namespace Varkel {
@@ -177,6 +179,19 @@ TEST_F(AnimatorTest, KeysFieldsMaterialsAndActivity) {
     EXPECT_EQ(lamp.changes, 2);
     EXPECT_EQ(Bone(animator, "Hip").GetComponent<MeshRenderer>()->GetMaterial().color, kRed);
     EXPECT_FALSE(Bone(animator, "LeftArm").GetSceneObject().ActiveSelf());
+}
+
+TEST_F(AnimatorTest, SlidesAndFadesAMenu) {
+    auto& group = engine.Spawn<CanvasGroup>(R"({ "extends": "templates/ui/canvas",
+        "children": { "Panel": { "rect": { "anchor": "Bottom", "position": [0, 200] } } },
+        "animator": { "states": { "open": { "poses": {
+            "0": { "": { "CanvasGroup.alpha": 0 }, "Panel": { "move.y": -100 } },
+            "1": { "": { "CanvasGroup.alpha": 1 }, "Panel": { "move.y": 0 } } } } } } })");
+    const Transform& panel = Bone(group, "Panel");
+    engine.RunSeconds(0.5f);
+    EXPECT_NEAR(group.alpha, 0.5, 1e-3);
+    EXPECT_NEAR(panel.GetComponent<RectTransform>()->AnchoredPosition().y, 150, 0.1);
+    EXPECT_NEAR(panel.LocalPosition().y, 150 - 960, 0.1);
 }
 
 TEST_F(AnimatorTest, RaisesEachEventOnceALapAndSurvivesWhatItDoes) {
