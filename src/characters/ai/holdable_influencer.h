@@ -6,6 +6,10 @@
 #include "platform/math/scalar.h"
 #include "platform/scene/behaviour.h"
 
+namespace Varkel {
+class Rigidbody;
+}
+
 namespace Varkel::Kolvark {
 
 class HoldableCharacter;
