@@ -142,7 +142,7 @@ HoldableCharacter* HandStatusModule::TimedLoad() const {
 
 void HandStatusModule::ShowHoldTime() const {
     RectTransform& bar = RectTransform::Of(*holdDurationWorldCanvas);
-    bar.SetSizeDelta({holdDurationCanvasSizeMultiplayer * holdDuration.Max(), bar.SizeDelta().y});
+    bar.sizeDelta.x = holdDurationCanvasSizeMultiplayer * holdDuration.Max();
     holdDurationMask->padding = {RectTransform::Of(*holdDurationMask).GetRect().width * (1 - holdDuration.Share()), 0,
                                  0, 0};
 }
