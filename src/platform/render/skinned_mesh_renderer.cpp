@@ -45,9 +45,10 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 
 void SkinnedMeshRenderer::FindBones() {
     if (!mesh || mesh == _searchedFor || mesh->boneNames.empty()) return;
-    // Bones that come with the first mesh stand; for another mesh they may be in the wrong order.
-    const bool isFirstMesh = std::exchange(_searchedFor, mesh).IsEmpty();
-    if (isFirstMesh && !bones.empty()) return;
+    _searchedFor = mesh;
+    // Bones that come with the first mesh stand, for it and for any other with the same skeleton.
+    const std::vector<std::string> known = std::exchange(_boneNames, mesh->boneNames);
+    if (!bones.empty() && (known.empty() || known == _boneNames)) return;
     bones.clear();
     for (Transform* root = rootBone ? rootBone.Get() : &GetTransform(); root && bones.empty(); root = root->Parent()) {
         bones = FindAll(*root, mesh->boneNames);

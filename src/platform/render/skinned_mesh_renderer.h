@@ -42,6 +42,7 @@ private:
 
     /// The mesh that `bones` were last looked for with.
     Ref<Mesh> _searchedFor;
+    std::vector<std::string> _boneNames;
     /// What is drawn when the graphics processor cannot do all the bending, and what it was made from.
     Ref<Mesh> _scratch;
     std::tuple<uint64_t, unsigned, std::vector<float>> _morphedFrom;

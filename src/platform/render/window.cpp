@@ -37,6 +37,8 @@ Window::Window(const WindowOptions& options) : _isShown(options.isShown) {
         throw NotSupportedError(fmt::format("Cannot open a window with OpenGL ES 3.1: {}", reason));
     };
 
+    // Where GLX finds no driver it ends the process; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!_isShown) {
@@ -104,3 +106,10 @@ std::filesystem::path UserDataFolder(const std::string& name) {
 }
 
 }  // namespace Varkel
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is unloaded, the leak checker takes all that it held for leaks of ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
