@@ -3,6 +3,7 @@
 #include "platform/reflect/describe.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/layout/rect_transform.h"
 
 namespace Varkel {
@@ -53,6 +54,7 @@ Bounds UIImageTransition::Lerp(const Bounds& b1, const Bounds& b2, float progres
 std::shared_ptr<UIImageTransition::Pointer> UIImageTransition::TakePointer() {
     if (_parameterPool.empty()) {
         auto& instance = SceneObject::Create("-", &GetTransform()).AddComponent<SpriteRenderer>();
+        if (auto* canvas = GetComponentInParent<Canvas>()) instance.sortingOrder = canvas->Root().sortingOrder + 1;
         return std::make_shared<Pointer>(Pointer{.instance = instance});
     }
     auto pointer = std::move(_parameterPool.back());

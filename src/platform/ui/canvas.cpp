@@ -4,7 +4,6 @@
 #include "platform/reflect/describe.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
-#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
@@ -87,11 +86,6 @@ Vector2 Canvas::CanvasToScreen(Vector2 point) const {
 void Canvas::Refresh() {
     if (mode != Mode::World && &Root() == this) CoverScreen();
     Layout::Rebuild(GetSceneObject());
-    if (mode == Mode::World) return;
-    // Effects under a menu's elements show in front of that menu.
-    for (Renderer* renderer : GetComponentsInChildren<Renderer>()) {
-        renderer->sortingOrder = std::max(renderer->sortingOrder, sortingOrder + 1);
-    }
 }
 
 void Canvas::Visit(Purpose purpose, const Visitor& visit) {

@@ -21,6 +21,14 @@ void DrawOnScreen(Canvas& canvas) {
     Engine::Get<CanvasShader>().DrawFlat(canvas.BuildMesh(), RectTransform::Of(canvas).GetRect());
 }
 
+bool IsInView(const Canvas& canvas, const View& view) {
+    // Elements may stick out of their canvas, so it counts as twice its size.
+    const Rect area = RectTransform::Of(canvas).GetRect();
+    const Bounds bounds{ToVector3(area.Center()), ToVector3(area.Size())};
+    return view.SeesLayer(canvas.GetSceneObject().GetLayer()) &&
+           Frustum(view).Touches(bounds.Transformed(canvas.GetTransform().LocalToWorld()));
+}
+
 /// Grows towards the viewer.
 auto Depth(const Canvas* canvas) {
     const Canvas::Mode mode = canvas->EffectiveMode();
@@ -67,7 +75,7 @@ void CanvasSystem::DrawWorld(DrawList& list) {
     for (Canvas* canvas : InDrawingOrder()) {
         const Canvas::Mode mode = canvas->EffectiveMode();
         const Vector3 position = canvas->GetTransform().Position();
-        if (mode == Canvas::Mode::World) {
+        if (mode == Canvas::Mode::World && IsInView(*canvas, list.GetView())) {
             list.AddCustom(canvas->sortingOrder, position, [canvas](const View& view) {
                 const Matrix4 toClip = view.ToClip(canvas->GetTransform().LocalToWorld());
                 Engine::Get<CanvasShader>().DrawInWorld(canvas->BuildMesh(), toClip);

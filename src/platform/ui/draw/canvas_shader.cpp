@@ -61,7 +61,7 @@ void main() {
     // The bias keeps small icons sharp.
     vec4 texel = texture(picture, uv, -0.5);
     vec4 color = vStyle.x == kPicture ? vColor * texel : vColor;
-    float grey = mix(dot(color.rgb, vec3(0.3, 0.59, 0.11)), 0.8, 0.2);
+    float grey = mix(dot(color.rgb, vec3(0.3, 0.59, 0.11)), 0.92, 0.45);
     result = vec4(mix(color.rgb, grey * vec3(0.95, 0.99, 1.07), vStyle.z),
                   max(color.a, 0.0) * (1.0 - smoothstep(-fade, fade, outside)));
 }

@@ -9,7 +9,7 @@ namespace Varkel {
 namespace {
 
 /// Extra ems after each character: room for the weight and the outline that are added when it is drawn.
-constexpr float kTracking = 0.02f;
+constexpr float kTracking = 0.028f;
 /// A block may exceed its box by this share, so that a box sized to the block neither wraps nor shrinks it.
 constexpr float kTolerance = 1.0005f;
 constexpr int kFitSteps = 10;

@@ -16,15 +16,22 @@ const TemplateShorthand kIconKey("icon", "Image", "sprite");
 
 constexpr Color kShadowColor{0.07f, 0.11f, 0.22f, 0.3f};
 
+/// Keeps the lip from tinting the smoothed sides of the face above it.
+constexpr float kLipTuck = 1;
+
 using Cuts = std::vector<HalfPlane>;
 
-/// The same colour in shadow: darker and a little cooler, which looks richer than adding black.
+/// The same colour in shadow: darker, stronger and a little cooler, which looks richer than adding black.
 Color Deepened(Color color, float amount) {
-    return color * Lerp(kWhite, Color{0.46f, 0.50f, 0.62f, 1}, amount);
+    const Vector3 hsv = color.ToHsv();
+    const Color dark = Color::FromHsv(hsv.x, Clamp01(hsv.y * 1.5f), hsv.z) * Color{0.55f, 0.54f, 0.68f, 1};
+    return Lerp(color, dark.WithAlpha(color.a), amount);
 }
 
+/// The same colour in sunlight: brighter before it is paler.
 Color Lightened(Color color, float amount) {
-    return Lerp(color, kWhite.WithAlpha(color.a), amount);
+    const Vector3 hsv = color.ToHsv();
+    return Lerp(color, Color::FromHsv(hsv.x, hsv.y * 0.65f, 1).WithAlpha(color.a), amount);
 }
 
 Rect FitWithin(const Rect& rect, Vector2 proportions) {
@@ -115,11 +122,11 @@ void PaintBox(CanvasPainter& painter, const Image& image, Rect rect, const Cuts&
         paint(Grown(rect, 0, {0, -image.shadow * 0.7f}), shadow, shadow, image.shadow);
     }
     if (image.lip > 0) {
-        const Color side = Deepened(bottom, 0.55f);
-        paint(Inset(rect, {0, 0, 0, image.lip}), side, side);
+        const Color side = Deepened(bottom, 0.6f);
+        paint(Inset(rect, {kLipTuck, 0, kLipTuck, image.lip}), side, side);
         rect = Inset(rect, {0, image.lip, 0, 0});
     }
-    paint(rect, Lightened(image.color, image.shade * 0.3f), Deepened(bottom, image.shade * 0.2f), image.blur);
+    paint(rect, Lightened(image.color, image.shade * 0.4f), Deepened(bottom, image.shade * 0.12f), image.blur);
     if (image.border > 0) paint(rect, image.borderColor, image.borderColor, 0, image.border);
     if (image.gloss > 0) {
         const float margin = image.border + std::min(10.f, rect.height * 0.1f);
