@@ -2,6 +2,7 @@
 
 #include "core/scheduling/routine_manager.h"
 #include "level/runtime/component_definition.h"
+#include "platform/scene/scene_object.h"
 
 namespace Varkel::Kolvark {
 

@@ -1,0 +1,36 @@
+#include "characters/hazards/sticky_wall.h"
+
+#include "characters/character/holdable_character.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/puppet.h"
+#include "platform/reflect/describe.h"
+
+namespace Varkel::Kolvark {
+
+VARKEL_FIELDS(StickyWall, pullForce, killCharacter);
+
+void StickyWall::OnTriggerEnter(Collider& other) {
+    auto* body = other.GetComponent<Rigidbody>();
+    HoldableCharacter* character = HoldableCharacter::TryGetPiece(body);
+    if (!character || other.IsTrigger()) return;
+
+    if (killCharacter) {
+        character->ragdoll->MakeItRagdoll();
+        character->ragdoll->puppet->muscleSpring = RagdollCharacter::kStiffMuscleSpring;
+        character->Die();
+    } else {
+        character->SwitchMode(HoldableCharacter::Mode::Busy);
+    }
+    _bodies[body] = GetTransform().InverseTransformPoint(body->Position());
+    body->SetVelocity(kZero);
+    body->SetCollisionDetection(CollisionDetection::Continuous);
+}
+
+void StickyWall::OnPhysicsStep() {
+    for (const auto& [body, point] : _bodies) {
+        if (body) body->SetVelocity((GetTransform().TransformPoint(point) - body->Position()) * pullForce);
+    }
+}
+
+}  // namespace Varkel::Kolvark
