@@ -1,5 +1,5 @@
 #include "level/runtime/auto_id.h"
-#include "level/runtime/piece_component.h"
+#include "level/runtime/piece_types.h"
 #include "platform/reflect/describe.h"
 #include "support/test_level.h"
 
@@ -253,6 +253,14 @@ TEST(LevelFile, ExtendsAnotherAndVariesATemplate) {
     EXPECT_EQ(level.Get<SceneObject>("box").Tag(), "plain");
     EXPECT_EQ(level.Get<SceneObject>("odd").Tag(), "odd");
     EXPECT_EQ(level.Spawn<Transform>("things/box", {0, 0, 7}).Position(), Vector3(0, 0, 7));
+}
+
+TEST(PieceRect, KeepsTheOppositeEdgeEvenWithANegativeWidth) {
+    Piece::RectInt rect(2, 0, -3, 1);
+    EXPECT_EQ(rect.XMin(), -1);
+    rect.SetXMin(-4);
+    EXPECT_EQ(rect.XMax(), 2);
+    EXPECT_EQ(rect.Size(), Vector2Int(6, 1));
 }
 
 TEST(AutoID, ReusesReturnedIdsBeforeFreshOnes) {

@@ -39,7 +39,9 @@ std::string SaveRichDiary() {
 
 /// Without the flushes of a real save, which would make the sweeps slow.
 void Overwrite(const std::string& bytes) {
-    std::ofstream(Engine::Settings().dataFolder / kFile, std::ios::binary) << bytes;
+    const std::filesystem::path path = Engine::Settings().dataFolder / kFile;
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 TEST(ProgressFile, StartsFromTheDefaultAndComesBackAsSaved) {

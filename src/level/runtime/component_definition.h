@@ -16,7 +16,7 @@ public:
     /// The `BaseComponent` class that records of this kind are read into.
     virtual const TypeInfo& DataType() const = 0;
 
-    /// The one definition of a kind, made on first use. "Timer" also finds `TimerComponent`. Null without such a kind.
+    /// The one definition of a kind. "Timer" also finds `TimerComponent`. Null without such a kind.
     static ComponentDefinition* Find(std::string_view name);
 };
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/scene/engine.h"
+
 namespace Varkel {
 
 namespace {
@@ -92,6 +94,10 @@ public:
 private:
     int& _depth;
 };
+
+BinaryDeserializer& BinaryDeserializer::GetInstance() {
+    return Engine::Get<BinaryDeserializer>();
+}
 
 bool BinaryDeserializer::Deserialize(const BinaryObjectData& data, Instance target, const Formatter& formatter) {
     const Reading reading(*this, data);

@@ -10,6 +10,10 @@ namespace Varkel {
 /// converted, and what no longer fits is skipped. Damaged data throws, and costs no more memory than its size allows.
 class BinaryDeserializer : public BinarySerializationBase, public ByteReader {
 public:
+    /// The running engine's shared one, until `DestroyInstance` gives it a fresh one.
+    static BinaryDeserializer& GetInstance();
+    static void DestroyInstance() { GetInstance() = {}; }
+
     /// Data nested deeper than this is a `FormatError`.
     static constexpr int kMaxDepth = 128;
 

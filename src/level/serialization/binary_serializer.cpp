@@ -4,7 +4,13 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/scene/engine.h"
+
 namespace Varkel {
+
+BinarySerializer& BinarySerializer::GetInstance() {
+    return Engine::Get<BinarySerializer>();
+}
 
 BinaryObjectData BinarySerializer::Serialize(Instance value, const Formatter& formatter) {
     try {

@@ -9,6 +9,10 @@ namespace Varkel {
 /// Writes described values in the tagged format. Writers are cheap and independent; keep one to reuse its buffer.
 class BinarySerializer : public BinarySerializationBase, public ByteWriter {
 public:
+    /// The running engine's shared one, until `DestroyInstance` gives it a fresh one.
+    static BinarySerializer& GetInstance();
+    static void DestroyInstance() { GetInstance() = {}; }
+
     /// Writes one whole value. Whether it succeeds or throws, nothing is left behind for the next.
     BinaryObjectData Serialize(Instance value, const Formatter& formatter = {});
 

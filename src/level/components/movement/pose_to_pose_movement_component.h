@@ -51,6 +51,9 @@ public:
         float Time() const { return value; }
         float Speed() const { return value; }
         float Acceleration() const { return value2; }
+        void SetTime(float seconds) { value = seconds; }
+        void SetSpeed(float speed) { value = speed; }
+        void SetAcceleration(float acceleration) { value2 = acceleration; }
 
         SpeedMode mode = SpeedMode::ConstantTime;
         float value = 0;
