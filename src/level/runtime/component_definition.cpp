@@ -7,34 +7,31 @@ namespace Varkel {
 
 namespace {
 
-/// A definition of every kind, by its class name.
 struct Definitions {
-    Definitions() {
-        for (const TypeInfo* kind : TypeInfo::DerivedFrom(TypeOf<ComponentDefinition>())) {
-            if (!kind->createReflected) continue;
-            auto& definition = static_cast<ComponentDefinition&>(NewObjectOf(*kind));
-            definition.SetName(kind->name);
-            byName.emplace(kind->name, definition);
-        }
-    }
-
-    ComponentDefinition* Find(const std::string& name) const {
-        if (byName.count(name) > 1) throw ArgumentError("Several component kinds are called " + name + ".");
-        const auto found = byName.find(name);
-        return found == byName.end() ? nullptr : found->second.Get();
-    }
-
-    std::unordered_multimap<std::string, Ref<ComponentDefinition>> byName;
+    std::unordered_map<const TypeInfo*, Ref<ComponentDefinition>> byKind;
 };
+
+const TypeInfo* FindKind(std::string_view name) {
+    const TypeInfo* type = TypeInfo::Find(name);
+    return type && type->createReflected && type->Is(TypeOf<ComponentDefinition>()) ? type : nullptr;
+}
 
 }  // namespace
 
 VARKEL_FIELDS(ComponentDefinition);
 
 ComponentDefinition* ComponentDefinition::Find(std::string_view name) {
-    const Definitions& definitions = Engine::Get<Definitions>();
-    ComponentDefinition* exact = definitions.Find(std::string(name));
-    return exact ? exact : definitions.Find(std::string(name) + "Component");
+    // The long form first: a short one such as "Timer" may also be the name of several unrelated types.
+    const TypeInfo* kind = FindKind(std::string(name) + "Component");
+    if (!kind) kind = FindKind(name);
+    if (!kind) return nullptr;
+
+    Ref<ComponentDefinition>& definition = Engine::Get<Definitions>().byKind[kind];
+    if (!definition) {
+        definition = static_cast<ComponentDefinition&>(NewObjectOf(*kind));
+        definition->SetName(kind->name);
+    }
+    return definition.Get();
 }
 
 }  // namespace Varkel
