@@ -8,9 +8,8 @@ namespace Varkel {
 
 GameProgressData::GameProgressData(const TypeInfo& dataType, const std::filesystem::path& filePath, Formatter formatter)
     : formatter(std::move(formatter)), _dataType(&dataType), _path(Engine::Settings().dataFolder / filePath) {
-    std::error_code error;
-    if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), error);
-    if (error) throw IoError("Cannot create " + _path.parent_path().string() + ": " + error.message());
+    std::error_code ignored;  // A folder that cannot be made is no reason not to play; each save reports it.
+    if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ignored);
     _t = ReadFile();
 }
 

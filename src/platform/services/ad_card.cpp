@@ -8,13 +8,14 @@
 
 namespace Varkel {
 
-VARKEL_FIELDS(AdCard, seconds, countdown, progress, closeButton, watchedSign);
+VARKEL_FIELDS(AdCard, seconds, countdown, progress, closeButton, doneButton);
 
 void AdCard::OnCreate() {
     _secondsLeft = seconds;
     _gameTimeScale = Time::Scale();
     Time::SetScale(0);
     closeButton->onClick.Add(this, &AdCard::Close);
+    doneButton->onClick.Add(this, &AdCard::Close);
     Draw();
 }
 
@@ -31,7 +32,7 @@ void AdCard::OnFrame() {
 void AdCard::Draw() {
     countdown->SetText(ToText(CeilToInt(_secondsLeft)));
     countdown->GetSceneObject().SetActive(_secondsLeft > 0);
-    watchedSign->SetActive(_secondsLeft <= 0);
+    doneButton->GetSceneObject().SetActive(_secondsLeft <= 0);
     progress->fillAmount = InverseLerp(seconds, 0, _secondsLeft);
 }
 

@@ -17,8 +17,8 @@ class AdCard : public Behaviour {
     Ref<Label> countdown;
     Ref<Image> progress;
     Ref<Button> closeButton;
-    /// Takes the countdown's place when it ends.
-    Ref<SceneObject> watchedSign;
+    /// Appears when the countdown ends, and closes the card too.
+    Ref<Button> doneButton;
 
     /// Raised with whether the countdown had ended. The card is gone by then.
     Event<bool> onClosed;
