@@ -26,6 +26,8 @@ class CharacterMeltingModule {
 
     /// From 0 to 1.
     float CurrentMelting() const { return _currentMelting; }
+    /// The effect on the character, between `Init` and `Reset`; else null.
+    AReusableItem* SpawnedEffect() const { return _spawnedEffect.Get(); }
 
 private:
     Ref<CharacterCutter> _cutter;

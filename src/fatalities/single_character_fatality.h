@@ -1,0 +1,18 @@
+#pragma once
+
+#include "fatalities/abstract_fatality.h"
+
+namespace Varkel::Kolvark {
+
+/// A station that starts on the first character carried into its trigger, and again on the next once it is done.
+/// One that works only once ignores the later starts.
+class SingleCharacterFatality : public AbstractFatality {
+    VARKEL_TYPE(SingleCharacterFatality, AbstractFatality);
+
+protected:
+    using AbstractFatality::AbstractFatality;
+
+    void FUpdate() override;
+};
+
+}  // namespace Varkel::Kolvark
