@@ -57,7 +57,7 @@ TEST(HoldableCharacter, FlailsWhileCarriedAndLandsWhereItIsDropped) {
     arena.RunSeconds(0.3f);
     HandCharacter& hand = arena.Grab(enemy.bodyReferences.Head());
     EXPECT_FALSE(enemy.CanBeHolded());
-    arena.Fly(hand, {15, 9, 0});
+    arena.Fly(hand, {15, 6, 0});
     EXPECT_EQ(StateOf(enemy), "struggle");
     EXPECT_EQ(StateOf(enemy, kFaceLayer), "scared");
 
@@ -71,7 +71,7 @@ TEST(HoldableCharacter, FlailsWhileCarriedAndLandsWhereItIsDropped) {
 
     hand.ReleaseObject();
     hand.GetSceneObject().SetActive(false);
-    arena.RunSeconds(0.5f);
+    arena.RunSeconds(0.35f);
     EXPECT_EQ(StateOf(enemy), "jump");
     arena.RunSeconds(2.5f);
     EXPECT_EQ(enemy.CurrentMode(), Mode::Normal);

@@ -11,7 +11,9 @@ std::string Continued(std::string_view members) {
 
 TestArena::TestArena(std::string_view components)
     : TestLevel(R"({ "$type": "BaseLevel", "components": { "floor": { "template": "samples/characters/floor" })" +
-                Continued(components) + "} }") {}
+                Continued(components) + "} }") {
+    Player().SetContext(&context);
+}
 
 HoldableCharacter& TestArena::SpawnEnemy(Vector3 position, std::string_view keys) {
     return Spawn<HoldableCharacter>(R"({ "extends": "templates/characters/enemy")" + Continued(keys) + "}", position);

@@ -38,7 +38,10 @@ void HoldableCharacterAI::OnCreate() {
     SceneObject& hip = Body().GetSceneObject();
     _detector = hip.AddComponent<Detector>();
     _detector->ai = this;
-    _targetDetector = hip.AddComponent<SphereCollider>();
+    // Not on the hip's own layer, which a hand that is holding somebody passes through unnoticed.
+    SceneObject& reach = SceneObject::Create("Reach", &hip.GetTransform());
+    reach.SetLayer(Layers::Find("IgnoreRaycast"));
+    _targetDetector = reach.AddComponent<SphereCollider>();
     _targetDetector->SetTrigger(true);
     _targetDetector->SetEnabled(false);
 

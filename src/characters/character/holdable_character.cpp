@@ -115,7 +115,8 @@ void HoldableCharacter::FUpdate() {
     if (IsDestroyed()) return;
     fallChecker.Update(*this);
     lookAtModule.FixedUpdate();
-    holdModule.FixedUpdate();
+    // A vanished character lets go, or its weapon would be left hanging in the air.
+    if (GetSceneObject().ActiveInHierarchy()) holdModule.FixedUpdate();
 }
 
 BaseLevelPlayer& HoldableCharacter::Player() const {

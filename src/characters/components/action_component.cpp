@@ -25,6 +25,7 @@ Value ActionComponent::Data::HandleInput(ILogicComponent*, int index, const Valu
             character->Die();
             break;
         case kFlatten:
+            character->ReleaseFromCarrier();
             character->animationModule.PlayAnim(*character, character->animationModule.paperAnim,
                                                 /*disableCharacter=*/true);
             character->Die();

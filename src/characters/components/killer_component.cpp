@@ -26,6 +26,7 @@ void KillerComponent::CharacterCollisionListener::OnCollisionEnter(const Collisi
     if (++hits.count < data->collisionCountForKill) return;
 
     _characters.Remove(character);
+    character->ReleaseFromCarrier();
     if (data->paper)
         character->animationModule.PlayAnim(*character, character->animationModule.paperAnim,
                                             /*disableCharacter=*/true);

@@ -16,6 +16,7 @@ void StickyWall::OnTriggerEnter(Collider& other) {
     if (!character || other.IsTrigger()) return;
 
     if (killCharacter) {
+        character->ReleaseFromCarrier();
         character->ragdoll->MakeItRagdoll();
         character->ragdoll->puppet->muscleSpring = RagdollCharacter::kStiffMuscleSpring;
         character->Die();
