@@ -89,7 +89,13 @@ AGameProgress& AGameContext::GameProgressValue() const {
     return dynamic_cast<AGameProgress&>(_gameProgress->ValueUnsafe());
 }
 
+AGameContext::SaveBatch::~SaveBatch() {
+    if (--_context._openSaveBatches == 0 && _context._saveIsDue) _context.SaveProgress();
+}
+
 bool AGameContext::SaveProgress() {
+    _saveIsDue = _openSaveBatches > 0;
+    if (_saveIsDue) return true;
     try {
         _gameProgress->SaveValue();
         return true;

@@ -48,6 +48,19 @@ class AGameContext : public Behaviour {
         virtual void HandleLoading(AsyncOperationGroup& operationGroup) = 0;
     };
 
+    /// Makes several changes reach the file together or not at all: saves asked for while one of these lives become a
+    /// single save when the outermost ends.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(AGameContext& context) : _context(context) { ++_context._openSaveBatches; }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+        ~SaveBatch();
+
+    private:
+        AGameContext& _context;
+    };
+
     int targetFps = 120;
     /// Makes every level count as unlocked.
     bool bypassLevelUnlocking = false;
@@ -112,6 +125,8 @@ private:
     std::shared_ptr<AsyncOperationGroup> _bootGroup;
     AssetLoad _menuManagerLoad;
     bool _testMode = true;
+    int _openSaveBatches = 0;
+    bool _saveIsDue = false;
 };
 
 }  // namespace Varkel

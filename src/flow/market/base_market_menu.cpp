@@ -40,6 +40,7 @@ bool BaseMarketMenu::BuyItem(ItemSet& set, int id, int quantity, bool equip, flo
     if (cost > 0 && cost > progress.TotalScore()) return false;
     if (!set.stackable && progress.GetItemSet(set).HasItem(id)) return false;
 
+    const AGameContext::SaveBatch purchase(GameContext());  // Whoever hears of the spending may save.
     progress.ChangeTotalScore(GameContext(), -cost, item.name + "Purchase");
     const bool equips = equip && !set.stackable;
     if (set.stackable) {

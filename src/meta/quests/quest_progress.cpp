@@ -12,7 +12,7 @@ QuestProgress* QuestProgress::Get(const BaseLevelPlayer& player) {
     return player.Context() ? player.Context()->GetComponentInChildren<QuestProgress>() : nullptr;
 }
 
-void QuestProgress::Report(const BaseLevelPlayer& player, QuestInfo info) {
+void QuestProgress::Report(BaseLevelPlayer& player, QuestInfo info) {
     if (QuestProgress* quests = Get(player)) quests->UpdateQuests(std::move(info));
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/base/object.h"
+
+namespace Varkel {
+class BaseMenu;
+}
+
+namespace Varkel::Kolvark {
+
+/// Lets the win screen send a player who holds all the keys through the chest room before it goes on.
+class ChestMenuHandle {
+    VARKEL_RECORD(ChestMenuHandle);
+
+    /// The room's place among the flow controller's extra menus.
+    int chestMenuIndex = 3;
+
+    /// Calls `onFinish` at once or, when the room is due, after it has been shown over the opened `menu` and closed.
+    void Prepare(BaseMenu& menu, std::function<void()> onFinish);
+
+private:
+    class Visit;
+
+    std::shared_ptr<Visit> _visit;
+};
+
+}  // namespace Varkel::Kolvark
