@@ -13,7 +13,8 @@ Value ProbeComponent::Data::HandleInput(ILogicComponent*, int index, const Value
     return this;
 }
 
-TestLevel::TestLevel(std::string_view level, EngineSettings settings) : TestEngine(std::move(settings)) {
+TestLevel::TestLevel(std::string_view level, EngineSettings settings)
+    : TestEngine(std::move(settings)), LevelTools(static_cast<TestEngine&>(*this)) {
     _player = LoadLevel(level).PlayLevel();
     if (!RunUntil([&] { return _player->IsLevelStarted(); }, 1))
         throw InvalidOperationError("The level did not start.");
@@ -29,39 +30,40 @@ Level& TestLevel::LoadLevel(std::string_view level) {
     return dynamic_cast<Level&>(Assets::LoadInline(file, &Level::StaticType()));
 }
 
-Value TestLevel::Send(std::string_view name, int input, const Value& value) const {
+Value LevelTools::Send(std::string_view name, int input, const Value& value) const {
     return Find(name).HandleInput(nullptr, input, value);
 }
 
-void TestLevel::RunSteps(int count) {
-    const float frame = std::exchange(frameSeconds, Time::PhysicsDelta() / 2);
+void LevelTools::RunSteps(int count) {
+    const float frame = std::exchange(_engine.frameSeconds, Time::PhysicsDelta() / 2);
     for (int i = 0; i < count; ++i) {
         const float before = Time::PhysicsNow();
-        if (!RunUntil([&] { return Time::PhysicsNow() > before; })) throw InvalidOperationError("Physics is stopped.");
+        if (!_engine.RunUntil([&] { return Time::PhysicsNow() > before; }))
+            throw InvalidOperationError("Physics is stopped.");
     }
-    frameSeconds = frame;
+    _engine.frameSeconds = frame;
 }
 
-SceneObject& TestLevel::SpawnedBy(BaseComponent& component, std::string_view name) {
+SceneObject& LevelTools::SpawnedBy(BaseComponent& component, std::string_view name) {
     const auto& spawner = Require(dynamic_cast<PrefabSpawnerComponent::BaseData*>(&component), name);
     return Require(spawner.GetInstance(), name).GetSceneObject();
 }
 
-SceneObject& TestLevel::SpawnObject(std::string_view pathOrJson, Vector3 position, Quaternion rotation) {
+SceneObject& LevelTools::SpawnObject(std::string_view pathOrJson, Vector3 position, Quaternion rotation) {
     Object& source = pathOrJson.starts_with('{') ? Assets::LoadInline(Json::Parse(pathOrJson, "test"))
                                                  : Assets::LoadObject(pathOrJson);
-    auto& record = NewOwned<PrefabSpawnerComponent::Data>(*_player);
+    auto& record = NewOwned<PrefabSpawnerComponent::Data>(RunningLevel());
     record.res = Assets::As<Transform>(source);
-    auto& piece = NewOwned<Piece>(*_player);
+    auto& piece = NewOwned<Piece>(RunningLevel());
     const int id = piece.Components().AddElement({*ComponentDefinition::Find("PrefabSpawner"), record});
 
-    const ComponentMap components = _player->LoadComponents(*AsyncOperationGroup::New(), &piece);
-    _player->InitComponents(piece, position, rotation, components);
+    const ComponentMap components = RunningLevel().LoadComponents(*AsyncOperationGroup::New(), &piece);
+    RunningLevel().InitComponents(piece, position, rotation, components);
     return SpawnedBy(components[id], pathOrJson);
 }
 
-BaseComponent& TestLevel::Find(std::string_view name) const {
-    return Require(_player->RootComponents().Find(_player->level->IdOf(name)), name);
+BaseComponent& LevelTools::Find(std::string_view name) const {
+    return Require(RunningLevel().RootComponents().Find(RunningLevel().level->IdOf(name)), name);
 }
 
 }  // namespace Varkel

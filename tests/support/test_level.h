@@ -25,18 +25,9 @@ public:
     };
 };
 
-/// An engine with a started level in it.
-class TestLevel : public TestEngine {
+/// What a test does to a running level.
+class LevelTools {
 public:
-    /// `level` is the path of a level file or, beginning with a brace, a level written in place: a whole file, or only
-    /// what goes under its "components". Returns in the frame that the level starts in, before any physics step of it.
-    explicit TestLevel(std::string_view level = "{}", EngineSettings settings = {});
-
-    /// The level asset for a text as the constructor takes it.
-    static Level& LoadLevel(std::string_view level);
-
-    LevelPlayer& Player() const { return *_player; }
-
     /// Places a template as a level file does, so that its `IComponentExtension` is started.
     /// `T` is `SceneObject` or a component on its root. Text that begins with a brace is a template written in place.
     template <class T = SceneObject>
@@ -62,7 +53,13 @@ public:
     /// Runs exactly `count` physics steps, at the normal time scale.
     void RunSteps(int count);
 
+protected:
+    explicit LevelTools(TestEngine& engine) : _engine(engine) {}
+    ~LevelTools() = default;
+
 private:
+    virtual LevelPlayer& RunningLevel() const = 0;
+
     template <class T>
     static T& Require(T* found, std::string_view where) {
         if (!found) throw ArgumentError(fmt::format("There is no such component in {}.", where));
@@ -72,6 +69,26 @@ private:
     static SceneObject& SpawnedBy(BaseComponent& component, std::string_view name);
     SceneObject& SpawnObject(std::string_view pathOrJson, Vector3 position, Quaternion rotation);
     BaseComponent& Find(std::string_view name) const;
+
+    TestEngine& _engine;
+};
+
+/// An engine with a started level in it.
+class TestLevel : public TestEngine, public LevelTools {
+public:
+    /// `level` is the path of a level file or, beginning with a brace, a level written in place: a whole file, or only
+    /// what goes under its "components". Returns in the frame that the level starts in, before any physics step of it.
+    explicit TestLevel(std::string_view level = "{}", EngineSettings settings = {});
+
+    /// The level asset for a text as the constructor takes it.
+    static Level& LoadLevel(std::string_view level);
+
+    LevelPlayer& Player() const { return *_player; }
+
+    using LevelTools::Spawn;
+
+private:
+    LevelPlayer& RunningLevel() const override { return *_player; }
 
     Ref<LevelPlayer> _player;
 };

@@ -50,6 +50,7 @@ class SinglePointerControl : public Behaviour, public IPointerPressHandler, publ
 
 protected:
     void OnCreate() override { SetVisualEnabled(false); }
+    void OnDisable() override { _previousPressed = false; }
     void OnLateFrame() override { _previousPressed = Pressed(); }
 
     const PointerEvent& HeldEvent() const;

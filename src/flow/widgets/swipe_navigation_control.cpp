@@ -16,7 +16,7 @@ constexpr float kSmoothing = 0.2f;
 
 }  // namespace
 
-VARKEL_FIELDS(SwipeNavigationControl, edgeInput, sensitivity, swipeArea);
+VARKEL_FIELDS(SwipeNavigationControl, edgeInput, sensitivity, swipeArea, referenceFrameRate);
 
 Vector2 SwipeNavigationControl::ToLocal(const RectTransform& canvas, const RectTransform& rect,
                                         Vector2 screenPosition) {
@@ -28,6 +28,11 @@ void SwipeNavigationControl::OnCreate() {
     GetCanvas().worldCamera = GetCamera();
 }
 
+void SwipeNavigationControl::OnDisable() {
+    SinglePointerControl::OnDisable();
+    _input = {};
+}
+
 void SwipeNavigationControl::OnFrame() {
     if (!Pressed()) {
         _input = {};
@@ -36,6 +41,7 @@ void SwipeNavigationControl::OnFrame() {
     const Vector2 pointer = PointerPosition();
     if (IsDown()) _lastPointer = pointer;
     Vector2 target = (pointer - _lastPointer) * sensitivity;
+    if (referenceFrameRate > 0 && Time::UnscaledDelta() > 0) target /= referenceFrameRate * Time::UnscaledDelta();
     _lastPointer = pointer;
 
     const Vector2 inArea = ToLocal(RectTransform::Of(GetCanvas()), *swipeArea, HeldEvent().position);

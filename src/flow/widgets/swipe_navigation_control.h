@@ -11,6 +11,8 @@ class SwipeNavigationControl : public SinglePointerControl {
     float edgeInput = 5;       ///< The input on an axis while the pointer is beyond `swipeArea` on it.
     float sensitivity = 0.1f;  ///< Input for each canvas unit moved in a frame.
     Ref<RectTransform> swipeArea;
+    /// Above 0, a swipe gives the input that it would at this many frames a second, whatever the real rate.
+    float referenceFrameRate = 0;
 
     /// Zero while nobody holds the control; it dies away under a still finger.
     Vector2 Input() const { return _input; }
@@ -20,6 +22,7 @@ class SwipeNavigationControl : public SinglePointerControl {
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:

@@ -8,7 +8,10 @@ namespace Varkel {
 VARKEL_FIELDS(Atmosphere, skybox, ambientSky, ambientGround, fogStart, fogEnd, shadowDistance);
 
 void Atmosphere::OnEnable() {
-    Engine::Get<RenderSettings>() = *this;
+    RenderSettings& current = Engine::Get<RenderSettings>();
+    const Ref<Material> sky = skybox ? skybox : current.skybox;  // One that names no sky changes only the air.
+    current = *this;
+    current.skybox = sky;
 }
 
 }  // namespace Varkel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "control/game_component.h"
+#include "flow/menus/base_menu.h"
+
+namespace Varkel {
+class CanvasGroup;
+class LevelStartMenu;
+}  // namespace Varkel
+
+namespace Varkel::Kolvark {
+
+/// Dismisses the level start menu. A press that gets past the menu to the level's controls does so too, and so one
+/// gesture can both start the level and steer.
+class TapToPlayHelper : public MenuExtension {
+    VARKEL_TYPE(TapToPlayHelper, MenuExtension);
+
+    Ref<CanvasGroup> tapToPlayGroup;
+
+    void Prepare(BaseMenu& menu) override;
+    void ButtonClicked();
+
+private:
+    void OnFrame() override;
+
+    Ref<GameComponent::Data> _game;
+    Ref<LevelStartMenu> _menu;
+};
+
+}  // namespace Varkel::Kolvark
