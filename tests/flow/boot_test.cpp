@@ -1,13 +1,11 @@
 #include "core/loading/async_operation_group.h"
 #include "flow/context/audio_mixer_control.h"
-#include "flow/context/game_context_with_analytics.h"
 #include "flow/context/intro_scene_manager.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/game_over_menu.h"
-#include "flow/menus/main_menu.h"
 #include "platform/animation/video_player.h"
 #include "platform/audio/audio_mixer.h"
-#include "platform/base/files.h"
+#include "platform/particles/particle_system.h"
 #include "platform/reflect/describe.h"
 #include "support/test_game.h"
 
@@ -24,7 +22,7 @@ class BootWitness : public Behaviour, public IGameContextExtension, public AGame
         group.OnCompleted.Add([](AsyncOperationGroup&) { Engine::Get<Steps>().push_back("loaded"); });
     }
 
-    void Init(AGameContext&) override {}
+    void Init(AGameContext&) override { Engine::Get<Steps>().push_back("extension"); }
 };
 
 VARKEL_FIELDS(BootWitness);
@@ -71,6 +69,7 @@ TEST(Boot, AWinIsBankedSavedAndFollowedByTheNextLevelAlsoAfterARestart) {
     EXPECT_EQ(game.Flow().Menus().size(), 1u);
     EXPECT_EQ(game.TextOf("Panel/Score"), "+30");
     EXPECT_EQ(game.TextOf("Coins"), "30");
+    EXPECT_GT(Scene::FindByName("Confetti")->GetComponent<ParticleSystem>()->ParticleCount(), 0);
 
     game.Tap("Next");
     EXPECT_TRUE(game.Top<GameHud>());
@@ -82,8 +81,9 @@ TEST(Boot, AWinIsBankedSavedAndFollowedByTheNextLevelAlsoAfterARestart) {
     EXPECT_EQ(game.Progress().BestChallenge(LevelId::New(0, 0, 0)), 2);
 }
 
-TEST(Boot, TheLoadingHandlerHearsBeforeTheHandOverAndListenersAfterIt) {
+TEST(Boot, ExtensionsAndTheLoadingHandlerHearBeforeTheHandOverAndListenersAfterIt) {
     TestEngine engine;
+    Assets::Load<SceneObject>("templates/flow/services").AddComponent<BootWitness>();
     auto& context = engine.Spawn<AGameContext>(R"({ "components": { "BootWitness": {}, "GameContext": {
         "levelData": "samples/flow/levels", "menuManagerRes": "samples/flow/controller",
         "instantiateOnAwake": ["templates/flow/services"], "initialLoadingHandler": "." } } })");
@@ -94,8 +94,7 @@ TEST(Boot, TheLoadingHandlerHearsBeforeTheHandOverAndListenersAfterIt) {
 
     engine.RunFrames(5);
     context.GetMenuManagerSafe(listen);
-    EXPECT_THAT(steps, ElementsAre("loading 2", "loaded", "started", "started"));
-    EXPECT_TRUE(Scene::FindByName("services"));
+    EXPECT_THAT(steps, ElementsAre("loading 2", "extension", "loaded", "started", "started"));
 }
 
 TEST(Boot, ALevelStandingInTheScenePlaysWithoutTheFlow) {

@@ -27,8 +27,11 @@ void GameOverMenu::Prepare(AGameContext&, const LevelEndResults& results) {
     best.Merge(results.MergedResult.get());
     _scoreText.SetText(Format(scoreFormat, best.score));
     _challengeText.SetText(Format(challengeFormat, best.levelChallenge));
-    PlayIfSet(_scoreEffect);
-    PlayIfSet(_challengeEffect);
+    // An effect on an inactive object shows nothing, so these wait for the menu's first frame.
+    GetActionManager().DoAction([this] {
+        PlayIfSet(_scoreEffect);
+        PlayIfSet(_challengeEffect);
+    });
 }
 
 void GameOverMenu::GoToMenuAction() {
