@@ -20,7 +20,9 @@ HoldableCharacter& TestArena::SpawnEnemy(Vector3 position, std::string_view keys
 }
 
 HandCharacter& TestArena::SpawnHand(Vector3 position, Quaternion rotation) {
-    auto& hand = Spawn<HandCharacter>("templates/hand/hand", position, rotation);
+    auto& hand = Spawn<HandCharacter>(R"({ "extends": "templates/hand/hand",
+        "components": { "RunAwayFromMe": { "enabledByDefault": false } } })",
+                                      position, rotation);
     hand.ResetLastReleseTime();
     return hand;
 }

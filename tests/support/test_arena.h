@@ -32,7 +32,7 @@ public:
 
     /// `keys` are laid over the enemy's template, without the braces.
     HoldableCharacter& SpawnEnemy(Vector3 position = kZero, std::string_view keys = "");
-    /// The game's hand, hovering.
+    /// The game's hand, hovering. Nobody flees from it.
     HandCharacter& SpawnHand(Vector3 position, Quaternion rotation = kIdentity);
     /// A hand that has just closed on `body`, one of a holdable's pieces.
     HandCharacter& Grab(Rigidbody& body);

@@ -1,9 +1,5 @@
 #include "support/test_engine.h"
 
-#include <cstdlib>
-
-#include "platform/base/files.h"
-
 namespace Varkel {
 namespace {
 
@@ -14,21 +10,6 @@ auto Containing(std::string_view text) {
 }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / ("kolvark-" + std::string(6, 'X'));
-    if (!mkdtemp(pattern.data())) throw IoError("Cannot make a temporary folder.");
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-void TemporaryFolder::Write(const std::string& file, std::string_view text) const {
-    Files::WriteAtomically(path / file, text);
-}
 
 TestLog::TestLog()
     : _listener([this](Log::Level level, const std::string& line) {

@@ -8,21 +8,9 @@
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scene.h"
 #include "support/near.h"
+#include "support/temporary_folder.h"
 
 namespace Varkel {
-
-/// A fresh, empty folder that goes away with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    /// Writes a file below the folder.
-    void Write(const std::string& file, std::string_view text) const;
-
-    std::filesystem::path path;
-};
 
 /// Collects what is logged while it lives, and fails the test for each error that was not claimed.
 class TestLog {

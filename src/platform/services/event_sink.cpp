@@ -22,6 +22,7 @@ void EventSink::Record(std::string_view service, std::string_view event, const E
     for (const auto& [name, value] : parameters) members.Set(name, value);
     line.Set("parameters", std::move(members));
 
+    recorded(service, event);
     if (!Append(line.Dump() + '\n') && !std::exchange(_warned, true)) Log::Warning("Cannot write {}", _path.string());
 }
 

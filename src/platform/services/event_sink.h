@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/event.h"
 #include "platform/base/json.h"
 #include "platform/base/ordered_map.h"
 
@@ -18,6 +19,9 @@ class EventSink {
 public:
     /// Bytes that each of the two files may hold.
     std::uintmax_t capacity = 1 << 20;
+
+    /// The service and the name of each event.
+    Event<std::string_view, std::string_view> recorded;
 
     EventSink();
 
