@@ -59,7 +59,6 @@ private:
     void GiveLevelBack();
 
     Ref<GameComponent::Data> _game;
-    Ref<LevelPlayer> _player;
     Ref<HandCharacter> _hand;
     CameraHandler _cameraHandler;
     bool _canBecomeActiveSetup = true;

@@ -16,7 +16,13 @@ class Station : public FatalityBehaviour, public IComponentExtension {
     /// The hold type with which the hand closes round a limb or a handle.
     static constexpr int kLimbGrip = 1;
 
+    /// Invites the player. It is shown while the station could start.
+    Ref<SceneObject> marker;
+
     void Start(const BaseComponent::InitArgs& args) final;
+
+    /// Whether it has done its work and takes nobody else.
+    virtual bool IsSpent() const { return false; }
 
     BaseLevelPlayer& Player() const override;
     HoldableCharacter* Character() const override { return _character.Get(); }
@@ -61,6 +67,8 @@ protected:
     void OnTriggerExit(Collider& other) override { _characterDetector.OnTriggerExit(other); }
 
 private:
+    void UpdateMarker() const;
+
     CharacterDetector _characterDetector;
     Ref<BaseLevelPlayer> _player;
     Ref<HoldableCharacter> _character;

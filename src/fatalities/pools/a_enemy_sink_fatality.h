@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/effects/particle_effect.h"
+#include "fatalities/modules/rigidbody_dragger.h"
+#include "fatalities/station.h"
+#include "fatalities/tap_detector.h"
+#include "platform/math/animation_curve.h"
+
+namespace Varkel::Kolvark {
+
+class MiniGameHelper;
+
+/// Base of the pools, into which the hand dips the character without letting go. A tap pushes it down, holding keeps
+/// it sinking and letting go lifts it, until it is too deep to come back.
+class AEnemySinkFatality : public Station {
+    VARKEL_TYPE(AEnemySinkFatality, Station);
+
+    /// Turns the player's presses into the height of the hand. Speeds are in units a second.
+    class MovementManager {
+        VARKEL_RECORD(MovementManager);
+
+        /// What heights are measured from, in the station's space.
+        Vector3 bottomPoint = kZero;
+        /// The height at the start, and the greatest.
+        float movementRange = 0;
+        /// Of rising, and of the final sinking.
+        float speed = 0;
+        /// A tap takes the hand down this far, over this many seconds.
+        float inputDescentAmount = 0;
+        float inputDescendTime = 0;
+        /// The speed of sinking while the press lasts, by the seconds since its tap ran out.
+        AnimationCurve descentMovementLoop;
+        RigidbodyDragger dragger;
+
+        float CurrentHeight() const { return _currentHeight; }
+        /// Whether the screen has been pressed at all in this scene.
+        bool ControlsTouched() const { return _controlsTouched; }
+        Vector3 GetWorldBottomPoint(const AEnemySinkFatality& game) const;
+
+        void Start(const AEnemySinkFatality& game);
+        /// One physics step, which ignores the player when `passive`. Returns how far the hand rose: negative when it
+        /// sank, and 0 while a tap takes it down.
+        float FixedUpdate(AEnemySinkFatality& game, bool passive);
+
+    private:
+        float FollowInput(bool pressed);
+        static Quaternion HandRotation(const AEnemySinkFatality& game);
+
+        TapDetector _taps;
+        float _currentHeight = 0;
+        float _descentStartTime = -kInfinity;
+        float _descentloopStartTime = 0;
+        bool _controlsTouched = false;
+    };
+
+    /// Begins below `killHeight`: the end effect after `effectDelay` seconds, and `Finish` after `duration`.
+    class EndSequence {
+        VARKEL_RECORD(EndSequence);
+
+        float killHeight = 0;
+        float duration = 0;
+        float effectDelay = 0;
+
+        bool Started() const { return _started; }
+        void GameStarted() { _effectPlayed = _started = false; }
+        void Update(const MovementManager& mod, AEnemySinkFatality& game);
+
+    private:
+        float _startTime = 0;
+        bool _started = false;
+        bool _effectPlayed = false;
+    };
+
+    Ref<MiniGameHelper> miniGame;
+    EndSequence endSequence;
+    MovementManager movementManager;
+    /// The hint.
+    Ref<ParticleEffect> tapTapEffect;
+
+protected:
+    using Station::Station;
+
+    /// Ends the scene. It must switch `miniGame` off, or it is called again in the next step.
+    virtual void Finish() = 0;
+    virtual void EndEffectPlayed() {}
+
+private:
+    void PlayEndEffect();
+};
+
+}  // namespace Varkel::Kolvark

@@ -1,0 +1,18 @@
+#include "fatalities/single_character_fatality.h"
+
+#include "fatalities/mini_game_helper.h"
+#include "platform/reflect/describe.h"
+
+namespace Varkel::Kolvark {
+
+VARKEL_FIELDS(SingleCharacterFatality);
+
+void SingleCharacterFatality::FUpdate() {
+    if (Started() || miniGame->IsActive()) {
+        StepScene();
+    } else if (TakeCarriedCharacter()) {
+        BeginScene();
+    }
+}
+
+}  // namespace Varkel::Kolvark

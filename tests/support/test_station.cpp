@@ -1,0 +1,65 @@
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+constexpr int kFramesPerHalfTap = 7;
+constexpr int kFramesPerPicture = 24;
+
+std::string LevelFor(const TestStation::Options& options) {
+    const char* bystander = R"(, "bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] })";
+    return fmt::format(R"({{
+        "station": {{ "template": "{}", "position": [0, 0, {}], "rotation": [0, {}, 0] }},
+        "victim": {{ "template": "templates/characters/enemy", "position": [0, 0, 8], "rotation": [0, 180, 0] }} {} }})",
+                       options.path, TestStation::kPlace.z, options.yaw, options.bystander ? bystander : "");
+}
+
+}  // namespace
+
+TestStation::TestStation(const Options& options) : TestKolvark(LevelFor(options)) {
+    if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
+    TapToPlay();
+}
+
+void TestStation::Grab(HoldableCharacter& character, std::string_view body) {
+    Rigidbody& part = *character.GetTransform().Find(fmt::format("Puppet/**/{}", body))->GetComponent<Rigidbody>();
+    Hand().ResetLastReleseTime();
+    EXPECT_TRUE(Hand().HoldPiece(character, character.FindPiece(part), part, HandCharacter::JointMode::Default));
+}
+
+bool TestStation::Bring(std::string_view body) {
+    Grab(Victim(), body);
+    return Play(
+        Input::Hold, [this] { return Helper().IsActive(); }, 6);
+}
+
+bool TestStation::Play(Input input, const std::function<bool()>& done, float timeoutSeconds) {
+    bool isDown = false;
+    for (int frame = 0; !done() && frame * frameSeconds < timeoutSeconds; ++frame) {
+        const bool press = input == Input::Hold || frame / kFramesPerHalfTap % 2 == 0;
+        if (press && !isDown) Press();
+        if (!press && isDown) finger.Up();
+        isDown = press;
+        RunFrame();
+        Film();
+    }
+    if (isDown) finger.Up();
+    return done();
+}
+
+bool TestStation::PlayToEnd(Input input) {
+    return Play(input, [this] { return !Helper().IsActive(); });
+}
+
+void TestStation::TapOnce() {
+    RunSteps(2);
+    Press();
+    RunSteps(2);
+    finger.Up();
+}
+
+void TestStation::Film() {
+    if (_screen && _filmedFrames++ % kFramesPerPicture == 0) _screen->Draw();
+}
+
+}  // namespace Varkel::Kolvark

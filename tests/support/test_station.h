@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "fatalities/mini_game_helper.h"
+#include "fatalities/station.h"
+#include "support/test_kolvark.h"
+#include "support/test_screen.h"
+
+namespace Varkel::Kolvark {
+
+/// The game in a level with one station straight ahead of the hand, and an enemy to bring to it.
+/// With KOLVARK_PICTURES naming a folder, whatever is played through this class is filmed there.
+class TestStation : public TestKolvark {
+public:
+    static constexpr Vector3 kPlace{0, 0, 32};
+
+    /// How a player works a station.
+    enum class Input { Hold, Tap };
+
+    struct Options {
+        /// The station's template.
+        std::string path;
+        /// Degrees by which the station is turned.
+        float yaw = 0;
+        /// A second enemy far away, so that the kill does not win the level.
+        bool bystander = true;
+    };
+
+    explicit TestStation(const Options& options);
+
+    template <class T = Station>
+    T& GetStation() const {
+        return Get<T>("station");
+    }
+    MiniGameHelper& Helper() const { return Get<MiniGameHelper>("station"); }
+    HoldableCharacter& Victim() const { return Get<HoldableCharacter>("victim"); }
+    HoldableCharacter& Bystander() const { return Get<HoldableCharacter>("bystander"); }
+
+    /// Closes the hand on a body of `character`, named as in its template.
+    void Grab(HoldableCharacter& character, std::string_view body = "Hip");
+    /// Grabs the victim and flies on until the station takes over, then lifts the finger. False when it never does.
+    [[nodiscard]] bool Bring(std::string_view body = "Hip");
+    /// Works the station until `done`, and lifts the finger. False when that does not come in time.
+    [[nodiscard]] bool Play(Input input, const std::function<bool()>& done, float timeoutSeconds = 30);
+    [[nodiscard]] bool PlayToEnd(Input input);
+    /// One press and release, long enough for a physics step to see each.
+    void TapOnce();
+
+private:
+    void Film();
+
+    std::optional<TestScreen> _screen;
+    int _filmedFrames = 0;
+};
+
+}  // namespace Varkel::Kolvark
