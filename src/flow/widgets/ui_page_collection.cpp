@@ -8,13 +8,6 @@
 
 namespace Varkel {
 
-namespace {
-
-/// How quickly the remembered speed follows the finger, per second.
-constexpr float kVelocityTracking = 4;
-
-}  // namespace
-
 VARKEL_FIELDS(UIPageCollection, leftButton, rightButton, pageResources, snapTime);
 
 void UIPageCollection::SetPageCount(int count) {
@@ -32,82 +25,36 @@ void UIPageCollection::SetPageCount(int count) {
     LayOutPages();
 }
 
-void UIPageCollection::SetProgress(float progress) {
-    const int oldPage = CurrentPage();
-    _progress = progress;
+void UIPageCollection::OnScrolled(int oldPage) {
     LayOutPages();
     if (CurrentPage() != oldPage) currentPageChanged(*this, oldPage, CurrentPage());
-}
-
-void UIPageCollection::SetPorgressAnimating(float targetProgress) {
-    const float acceleration = 2 * ((targetProgress - _progress) / snapTime - _progressVelocity) / snapTime;
-    const auto advance = [this, acceleration] {
-        _progressVelocity += Time::UnscaledDelta() * acceleration;
-        SetProgress(_progress + Time::UnscaledDelta() * _progressVelocity);
-    };
-    _fitAction.Stop();
-    _fitAction = _actionManager.DoTimedAction(snapTime, advance, [this, targetProgress](bool completed) {
-        if (!completed) return;
-        _progressVelocity = 0;
-        SetProgress(targetProgress);
-    });
-}
-
-void UIPageCollection::OnBeginDrag(PointerEvent&) {
-    _isDragging = true;
-    _lastProgress = _progress;
-    _fitAction.Stop();
 }
 
 void UIPageCollection::OnDrag(PointerEvent& event) {
     const RectTransform& canvas = RectTransform::Of(GetComponentInParent<Canvas>()->Root());
     const float now = Joystick::ToLocal(canvas, GetTransform(), event.position).x;
     const float before = Joystick::ToLocal(canvas, GetTransform(), event.position - event.delta).x;
-    SetProgress(_progress - (now - before) / canvas.Size().x);
-}
-
-void UIPageCollection::OnEndDrag(PointerEvent&) {
-    _isDragging = false;
-    // Where the strip would come to rest if it slowed down evenly.
-    SetPorgressAnimating(static_cast<float>(NearestPage(_progress + _progressVelocity * snapTime * 0.5f)));
+    SetProgress(CurrentProgress() - (now - before) / canvas.Size().x);
 }
 
 void UIPageCollection::OnCreate() {
-    if (leftButton) leftButton->onClick.Add(this, &UIPageCollection::ScrollLeft);
-    if (rightButton) rightButton->onClick.Add(this, &UIPageCollection::ScroolRight);
+    WireButtons();
     for (const Ref<RectTransform>& page : pageResources) {
         if (!page->GetSceneObject().IsTemplate()) page->GetSceneObject().SetActive(false);
     }
 }
 
 void UIPageCollection::OnFrame() {
-    const float dt = Time::UnscaledDelta();
-    _actionManager.Update(dt);
-    if (_isDragging && dt > 0) {
-        _progressVelocity = Lerp(_progressVelocity, (_progress - _lastProgress) / dt, kVelocityTracking * dt);
-        _lastProgress = _progress;
-    }
+    UpdateMotion();
     if (RectTransform::Of(*this).Size().x != _laidOutWidth) LayOutPages();
 }
 
-int UIPageCollection::NearestPage(float progress) const {
-    return std::min(std::max(RoundToInt(progress), 0), PageCount() - 1);
-}
-
-void UIPageCollection::Step(int pages) {
-    const int target = CurrentPage() + pages;
-    if (_isDragging || target < 0 || target >= PageCount()) return;
-    _progressVelocity = 0;
-    SetPorgressAnimating(static_cast<float>(target));
-}
-
 void UIPageCollection::LayOutPages() {
-    if (leftButton) leftButton->interactable = CurrentPage() > 0;
-    if (rightButton) rightButton->interactable = CurrentPage() < PageCount() - 1;
+    RefreshButtons();
     _laidOutWidth = RectTransform::Of(*this).Size().x;
     for (int i = 0; i < PageCount(); ++i) {
         const float pitch = (_laidOutWidth + _pages[i]->Size().x) / 2;
-        _pages[i]->SetAnchoredPosition({pitch * (static_cast<float>(i) - _progress), 0});
+        _pages[i]->SetAnchoredPosition({pitch * (static_cast<float>(i) - CurrentProgress()), 0});
     }
 }
 

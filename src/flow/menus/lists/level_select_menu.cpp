@@ -11,8 +11,6 @@ namespace Varkel {
 namespace {
 
 constexpr int kPagesInView = 2;
-/// Per second: how quickly the measured speed follows the finger.
-constexpr float kVelocitySmoothing = 4;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void LevelSelectMenu::OnCreate() {
 
 void LevelSelectMenu::OnFrame() {
     BaseMenu::OnFrame();
-    _scrollManager.TrackVelocity();
+    _scrollManager.UpdateMotion();
 }
 
 void LevelSelectMenu::SetParameters(AGameContext& gameContext) {
@@ -47,7 +45,7 @@ void LevelSelectMenu::OnBeginDrag(PointerEvent&) {
 }
 
 void LevelSelectMenu::OnDrag(PointerEvent& event) {
-    _scrollManager.SetProgress(_scrollManager.Progress() - event.delta.x / Engine::Get<Screen>().Size().x);
+    _scrollManager.SetProgress(_scrollManager.CurrentProgress() - event.delta.x / Engine::Get<Screen>().Size().x);
 }
 
 void LevelSelectMenu::OnEndDrag(PointerEvent&) {
@@ -65,38 +63,27 @@ void LevelSelectMenu::ScrollManager::Initialize(LevelSelectMenu& menu) {
             _worldPanels.push_back(panel);
         }
         _consistancyCache = decltype(_consistancyCache)(_worldPanels);
-        Wire(leftButton, this, &ScrollManager::ScrollLeft);
-        Wire(rightButton, this, &ScrollManager::ScroolRight);
+        WireButtons();
     }
     _menu = menu;
     menu.SetActive(true);
-    // The menu may have closed under a finger.
-    if (std::exchange(_isDragging, false)) _progress = static_cast<float>(CurrentPage());
+    if (IsDragging()) EndDrag();  // The menu closed under a finger.
     UpdateProgress();
 }
 
-int LevelSelectMenu::ScrollManager::LastPage() const {
-    return _menu->_gameContext->GetLevelData().WorldCount() - 1;
-}
-
-int LevelSelectMenu::ScrollManager::NearestPage(float progress) const {
-    return Clamp(RoundToInt(progress), 0, LastPage());
-}
-
-void LevelSelectMenu::ScrollManager::SetProgress(float progress) {
-    _progress = progress;
-    UpdateProgress();
+int LevelSelectMenu::ScrollManager::PageCount() const {
+    return _menu->_gameContext->GetLevelData().WorldCount();
 }
 
 void LevelSelectMenu::ScrollManager::UpdateProgress() {
+    const float progress = CurrentProgress();
     const int page = CurrentPage();
-    const int neighbour = _progress <= page ? page - 1 : page + 1;
-    _consistancyCache.AddRequirement(page, _progress - page);
-    if (!Approximately(_progress, page) && neighbour >= 0 && neighbour <= LastPage()) {
-        _consistancyCache.AddRequirement(neighbour, _progress - neighbour);
+    const int neighbour = progress <= page ? page - 1 : page + 1;
+    _consistancyCache.AddRequirement(page, progress - page);
+    if (!Approximately(progress, page) && neighbour >= 0 && neighbour < PageCount()) {
+        _consistancyCache.AddRequirement(neighbour, progress - neighbour);
     }
-    if (leftButton) leftButton->interactable = page > 0;
-    if (rightButton) rightButton->interactable = page < LastPage();
+    RefreshButtons();
 
     for (const auto& [world, offset, panel] : _consistancyCache.ConsumePairs()) {
         panel->GetSceneObject().SetActive(true);
@@ -104,45 +91,6 @@ void LevelSelectMenu::ScrollManager::UpdateProgress() {
     }
     for (int i = 0; i < kPagesInView; ++i)
         _worldPanels[i]->GetSceneObject().SetActive(_consistancyCache.IsResourceUsed(i));
-}
-
-void LevelSelectMenu::ScrollManager::BeginDrag() {
-    _isDragging = true;
-    _lastProgress = _progress;
-    _fitAction.Stop();
-}
-
-void LevelSelectMenu::ScrollManager::TrackVelocity() {
-    const float dt = Time::UnscaledDelta();
-    if (!_isDragging || dt == 0) return;
-    _progressVelocity = Lerp(_progressVelocity, (_progress - _lastProgress) / dt, kVelocitySmoothing * dt);
-    _lastProgress = _progress;
-}
-
-void LevelSelectMenu::ScrollManager::EndDrag() {
-    _isDragging = false;
-    SnapTo(NearestPage(_progress + _progressVelocity * snapTime * 0.5f));
-}
-
-void LevelSelectMenu::ScrollManager::Step(int direction) {
-    const int page = CurrentPage() + direction;
-    if (_isDragging || page < 0 || page > LastPage()) return;
-    _progressVelocity = 0;
-    SnapTo(page);
-}
-
-void LevelSelectMenu::ScrollManager::SnapTo(int page) {
-    const float acceleration = 2 * ((page - _progress) / snapTime - _progressVelocity) / snapTime;
-    const auto glide = [this, acceleration] {
-        _progressVelocity += Time::UnscaledDelta() * acceleration;
-        SetProgress(_progress + Time::UnscaledDelta() * _progressVelocity);
-    };
-    _fitAction.Stop();
-    _fitAction = _menu->GetActionManager().DoRoutine(glide, snapTime, [this, page](bool completed) {
-        if (!completed) return;
-        _progressVelocity = 0;
-        SetProgress(static_cast<float>(page));
-    });
 }
 
 }  // namespace Varkel
