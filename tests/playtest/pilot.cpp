@@ -1,0 +1,179 @@
+#include "playtest/pilot.h"
+
+#include "characters/character/holdable_character.h"
+#include "characters/hazards/cactus.h"
+#include "characters/hazards/sticky_wall.h"
+#include "fatalities/mini_game_helper.h"
+#include "fatalities/pools/a_enemy_sink_fatality.h"
+#include "fatalities/station.h"
+#include "flow/menus/game_hud.h"
+#include "flow/menus/level_fail_menu.h"
+#include "flow/menus/level_start_menu.h"
+#include "flow/menus/menu_manager.h"
+#include "hand/hand_character.h"
+#include "meta/chests/chest_key.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/physics.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/ui/pointer/pointer_router.h"
+
+namespace Varkel::Playtest {
+namespace {
+
+using namespace Kolvark;
+
+constexpr int kEnemyTeam = 1;
+constexpr float kCruisingHeight = 4;
+/// The heading error, in degrees, that gets full steering, and the most steering that it ever gives.
+constexpr float kFullSteeringAngle = 25;
+constexpr float kHardestSteering = 1.8f;
+/// What it has learnt of the controls: screen widths a second of dragging for full steering.
+constexpr float kDragSpeed = 0.62f;
+/// It lifts the finger and starts again from here before it gets this far away, both as shares of the screen.
+constexpr Vector2 kHome{0.5f, 0.45f};
+constexpr Vector2 kReach{0.33f, 0.12f};
+/// A person looks at a menu before tapping it, and gives a stubborn one some time before trying anything at all.
+constexpr float kGlanceSeconds = 0.4f;
+constexpr float kPatienceSeconds = 8;
+
+template <class Range>
+const Component* Nearest(const Range& candidates, Vector3 position) {
+    const Component* nearest = nullptr;
+    const auto distance = [&](const Component& one) { return Distance(one.GetTransform().Position(), position); };
+    for (const auto& candidate : candidates) {
+        if (!candidate || !candidate->GetSceneObject().ActiveInHierarchy()) continue;
+        if (!nearest || distance(*candidate) < distance(*nearest)) nearest = &*candidate;
+    }
+    return nearest;
+}
+
+template <class T>
+void Collect(const Component& root, std::vector<Ref<Component>>& found) {
+    for (T* component : root.GetComponentsInChildren<T>()) found.push_back(component);
+}
+
+}  // namespace
+
+void Pilot::Act() {
+    const MenuManager* flow = _session.Flow();
+    BaseMenu* top = flow ? flow->TopMenu() : nullptr;
+    const bool isPlaying = _session.Player() && dynamic_cast<GameHud*>(top) && flow->IsTopAndReady(top);
+    if (!isPlaying || Time::Scale() == 0) return LeaveMenu();
+
+    _lastMenuTap = _session.Now();
+    if (_level != _session.Player()) Survey();
+    if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
+        return WorkStation(*station);
+    Fly(*_hand);
+}
+
+void Pilot::LeaveMenu() {
+    _session.Release();
+    _session.RunSeconds(kGlanceSeconds);
+    if (TapOneOf({"Done", "Next", "Continue", "Claim", "NoThanks", "Close", "Back", "Resume"})) return;
+
+    BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;
+    if (dynamic_cast<LevelFailMenu*>(top) && TapOneOf({"Restart"})) return;
+    if (dynamic_cast<LevelStartMenu*>(top)) {
+        _session.Tap(kHome * _session.ScreenSize());
+    } else if (!dynamic_cast<GameHud*>(top) && _session.Now() - _lastMenuTap > kPatienceSeconds) {
+        const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
+        if (!buttons.empty()) _session.Tap(buttons[Time::FrameCount() % buttons.size()].position);
+    }
+}
+
+bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
+    const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
+    for (const std::string_view name : names) {
+        const auto button = std::ranges::find(buttons, name, [](const Pressable& one) { return one.object->Name(); });
+        if (button == buttons.end()) continue;
+        _session.Tap(button->position);
+        _lastMenuTap = _session.Now();
+        return true;
+    }
+    return false;
+}
+
+/// Short holds, which suit both the stations that count taps and those that want the screen held.
+void Pilot::WorkStation(const Component& station) {
+    std::erase_if(_finishers, [&](const Ref<Component>& finisher) {
+        return station.GetTransform().IsChildOf(finisher->GetTransform()) && !finisher.As<AEnemySinkFatality>();
+    });
+    _session.Release();
+    _session.RunSeconds(0.07f);
+    _session.Press(kHome * _session.ScreenSize());
+    _session.RunSeconds(0.3f);
+}
+
+void Pilot::Fly(Hand& hand) {
+    _hasFlown |= hand.IsALive() && hand.input.movement.z > 0;
+    const Component* goal = ChooseGoal(hand);
+    if (!goal) return Steer({});
+
+    const Pose& pose = hand.Body().GetPose();
+    const Vector3 offset = goal->GetTransform().Position() - pose.position;
+    const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
+    const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
+
+    // It only dives for what lies low, and only from near by.
+    const bool dives = !hand.joint.Holded() && Length(offset) < 12;
+    const float height = dives ? std::min(kCruisingHeight, pose.position.y + offset.y + 1) : kCruisingHeight;
+    const float climb = hand.joint.Holded() ? 0 : Clamp(height - pose.position.y, -1.f, 1.f);
+    Steer({Clamp(turn, -kHardestSteering, kHardestSteering), climb});
+}
+
+void Pilot::Survey() {
+    _level = _session.Player();
+    _hand = _level->GetComponentInChildren<Hand>(Inactive::Include);
+    _finishers.clear();
+    Collect<Station>(*_level, _finishers);
+    Collect<Cactus>(*_level, _finishers);
+    Collect<StickyWall>(*_level, _finishers);
+    _pickups.clear();
+    Collect<ChestKey>(*_level, _pickups);
+}
+
+const Component* Pilot::ChooseGoal(Hand& hand) const {
+    const Vector3 position = hand.Body().Position();
+    if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position);
+    if (const Component* pickup = Nearest(_pickups, position)) return pickup;
+
+    std::vector<const Rigidbody*> hips;
+    if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {
+        for (const Ref<HoldableCharacter>& enemy : *enemies) {
+            if (enemy && enemy->CanBeHolded()) hips.push_back(&enemy->bodyReferences.Hip());
+        }
+    }
+    return Nearest(hips, position);
+}
+
+/// The free direction that is closest to `offset`.
+Vector3 Pilot::AvoidObstacles(const Hand& hand, const Component& goal, Vector3 offset) const {
+    constexpr float kClearance = 1.6f, kLookAhead = 9;
+    const auto isInTheWay = [&](const RaycastHit& hit) {
+        return hit.distance > 0 && !hit.collider->GetTransform().IsChildOf(goal.GetTransform());
+    };
+    for (const float angle : {0, 25, -25, 50, -50, 80, -80, 120, -120}) {
+        const Vector3 course = Euler(0, angle, 0) * offset;
+        const auto hits = Physics::SphereCastAll({WithY(hand.Body().Position(), kCruisingHeight - 1), course},
+                                                 kClearance, std::min(kLookAhead, Length(offset)),
+                                                 Layers::Mask({"Default", "Ground"}), QueryTriggers::Ignore);
+        if (std::ranges::none_of(hits, isInTheWay)) return course;
+    }
+    return offset;
+}
+
+void Pilot::Steer(Vector2 steering) {
+    const Vector2 screen = _session.ScreenSize();
+    const Vector2 next = _session.Pointer() + steering * (kDragSpeed * screen.x * _session.FrameSeconds());
+    if (!_session.IsPressed()) {
+        _session.Press(kHome * screen);
+    } else if (glm::any(glm::greaterThan(glm::abs(next / screen - kHome), kReach))) {
+        _session.Release();
+    } else {
+        _session.Move(next);
+    }
+    _session.RunFrame();
+}
+
+}  // namespace Varkel::Playtest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "playtest/session.h"
+
+namespace Varkel::Kolvark {
+class HandCharacter;
+}
+
+namespace Varkel::Playtest {
+
+/// A player. It reads the scene to decide what to do, and does it with the session's pointer alone.
+class Pilot {
+public:
+    explicit Pilot(Session& session) : _session(session), _lastMenuTap(session.Now()) {}
+
+    /// Does the next thing, which takes at least a frame.
+    void Act();
+
+    /// Whether it has yet had a hand flying at its command.
+    bool HasFlown() const { return _hasFlown; }
+
+private:
+    using Hand = Kolvark::HandCharacter;
+
+    void LeaveMenu();
+    bool TapOneOf(std::initializer_list<std::string_view> names);
+    void WorkStation(const Component& station);
+    void Fly(Hand& hand);
+    void Survey();
+
+    const Component* ChooseGoal(Hand& hand) const;
+    Vector3 AvoidObstacles(const Hand& hand, const Component& goal, Vector3 offset) const;
+    void Steer(Vector2 steering);
+
+    Session& _session;
+    Ref<BaseLevelPlayer> _level;
+    Ref<Hand> _hand;
+    /// The stations and deadly hazards of this level that can still take somebody.
+    std::vector<Ref<Component>> _finishers;
+    std::vector<Ref<Component>> _pickups;
+    bool _hasFlown = false;
+    double _lastMenuTap;
+};
+
+}  // namespace Varkel::Playtest

@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "flow/context/a_game_context.h"
+#include "flow/levels/a_level_set.h"
+#include "flow/menus/level_fail_menu.h"
+#include "flow/menus/menu_manager.h"
+#include "flow/progress/a_game_progress.h"
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/physics3d/configurable_joint.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/puppet.h"
+#include "playtest/commands.h"
+#include "playtest/pilot.h"
+
+namespace Varkel::Playtest {
+namespace {
+
+constexpr float kSecondsUntilStuck = 240;
+constexpr float kFigureHeight = 5;
+
+/// FNV-1a.
+class Hash {
+public:
+    void Add(std::string_view bytes) {
+        for (const unsigned char byte : bytes) _value = (_value ^ byte) * 0x100000001b3;
+    }
+    void Add(const Pose& pose) { Add({reinterpret_cast<const char*>(&pose), sizeof pose}); }
+    std::string ToString() const { return fmt::format("{:016x}", _value); }
+
+private:
+    uint64_t _value = 0xcbf29ce484222325;
+};
+
+double Rounded(double value, double steps = 100) {
+    return std::round(value * steps) / steps;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * (values.size() - 1))];
+}
+
+double ResidentMegabytes() {
+    constexpr double kPagesInMegabyte = 256;
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident / kPagesInMegabyte;
+}
+
+Json ToJson(const std::vector<std::string>& texts) {
+    return Json::Array({texts.begin(), texts.end()});
+}
+
+/// Boots the game once, just to leave a save whose next level is `level`.
+void PrepareSave(Options options, int level) {
+    options.shotFolder.clear();
+    Session session(options);
+    while (!session.Player() && session.Now() < kSecondsUntilStuck) session.RunFrame();
+    if (!session.Player()) throw InvalidOperationError("The game did not boot.");
+
+    AGameContext& context = session.Flow()->Context();
+    const ALevelSet& levels = context.GetLevelData();
+    LevelId id = levels.ToNearestLevelId(LevelId::New(0, 0));
+    for (int skipped = 1; skipped < level; ++skipped) levels.TryIncreaseLevel(id);
+    context.GameProgressValue().SetNextLevelToPlay(id);
+    context.SaveProgress();
+}
+
+/// Plays one level, from the start of its loading through the menus that follow it, and measures it.
+class LevelRun {
+public:
+    explicit LevelRun(Session& session) : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })) {}
+    ~LevelRun() { _session.afterFrame.Remove(_watch); }
+
+    /// Whether it was won.
+    bool Play() {
+        Pilot pilot(_session);
+        const double end = _session.Now() + kSecondsUntilStuck;
+        while (!_isLost && !(_isWon && !_player) && _session.Now() < end) pilot.Act();
+        _isStuck = !_isLost && (!_isWon || _player);
+        return !_isLost && !_isStuck;
+    }
+
+    Json Report(const std::vector<std::string>& errors) {
+        Json report = Json::Object();
+        report.Set("level", _number);
+        report.Set("name", _name);
+        report.Set("outcome", _isStuck ? "stuck" : _isLost ? "lost" : "won");
+        report.Set("seconds", Rounded(_seconds));
+        report.Set("coins", _session.Flow() ? Progress().TotalScore() : 0);
+        report.Set("events", ToJson(_session.TakeEvents()));
+        report.Set("errors", ToJson(errors));
+        report.Set("hash", _hash.ToString());
+        report.Set("max_joint_gap", Rounded(_widestGap / kFigureHeight, 10000));
+        report.Set("load_ms", Rounded(_loadMilliseconds));
+        report.Set("frame_ms_p50", Rounded(Percentile(_frameMilliseconds, 0.5)));
+        report.Set("frame_ms_p99", Rounded(Percentile(_frameMilliseconds, 0.99)));
+        report.Set("memory_mb", Rounded(ResidentMegabytes(), 10));
+        return report;
+    }
+
+private:
+    AGameProgress& Progress() const { return _session.Flow()->Context().GameProgressValue(); }
+
+    void Watch() {
+        if (_player.IsEmpty()) return WatchLoading();
+        if (!_player) return;
+        _frameMilliseconds.push_back(_session.LastFrameMilliseconds());
+        _isLost |= dynamic_cast<LevelFailMenu*>(_session.Flow()->TopMenu()) != nullptr;
+        if (_isWon) return;
+
+        _seconds += Time::Delta();
+        MeasureJoints();
+        _isWon = _session.Flow()->CurrentResults().MergedResult != nullptr;
+        if (_isWon) HashOutcome();
+    }
+
+    void WatchLoading() {
+        if (_session.Flow()) _loadMilliseconds += _session.LastFrameMilliseconds();
+        _player = _session.Player();
+        if (!_player) return;
+        _name = _session.Flow()->LastOpenedLevelName();
+        _number = _session.Flow()->Context().LastOpenedLevelNumber().value_or(0);
+    }
+
+    void MeasureJoints() {
+        for (Puppet* puppet : _player->GetComponentsInChildren<Puppet>()) {
+            if (!puppet->IsActiveAndEnabled()) continue;
+            for (const Muscle& muscle : puppet->Muscles()) {
+                if (muscle.ParentIndex() < 0 || muscle.IsSevered() || !muscle.joint) continue;
+                _widestGap = std::max(_widestGap, muscle.joint->Gap());
+            }
+        }
+    }
+
+    void HashOutcome() {
+        for (const Rigidbody* body : _player->GetComponentsInChildren<Rigidbody>()) _hash.Add(body->GetPose());
+        _hash.Add(Files::Read(Engine::Settings().dataFolder / _session.Flow()->Context().saveFile));
+    }
+
+    Session& _session;
+    EventToken _watch;
+    Ref<BaseLevelPlayer> _player;
+    bool _isWon = false, _isLost = false, _isStuck = false;
+
+    int _number = 0;
+    std::string _name;
+    double _seconds = 0;
+    Hash _hash;
+    float _widestGap = 0;
+    double _loadMilliseconds = 0;
+    std::vector<double> _frameMilliseconds;
+};
+
+}  // namespace
+
+bool Play(const Options& options, int first, int last) {
+    if (last < first) throw ArgumentError("The last level comes before the first.");
+    if (first > 1 || !std::filesystem::is_empty(options.dataFolder)) PrepareSave(options, first);
+
+    Session session(options);
+    bool isClean = true;
+    for (int level = first; level <= last; ++level) {
+        LevelRun run(session);
+        const bool won = run.Play();
+        const std::vector<std::string> errors = session.TakeErrors();
+        fmt::print("{}\n", run.Report(errors).Dump());
+        std::fflush(stdout);
+        if (!won) return false;
+        isClean &= errors.empty();
+    }
+    return isClean;
+}
+
+}  // namespace Varkel::Playtest

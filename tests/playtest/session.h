@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/base/log.h"
+#include "platform/scene/behaviour.h"
+
+namespace Varkel {
+class BaseLevelPlayer;
+class BaseMenu;
+class MenuManager;
+}  // namespace Varkel
+
+namespace Varkel::Playtest {
+
+struct Options {
+    int seed = 1;
+    int fps = 60;
+    Vector2Int size{540, 960};
+    std::filesystem::path dataFolder;
+    /// Where pictures go; empty for none.
+    std::filesystem::path shotFolder;
+};
+
+/// One run of the real game on an injected clock. Its one pointer is the only way to act on the game.
+class Session {
+public:
+    explicit Session(const Options& options);
+
+    void RunFrame();
+    void RunSeconds(float seconds);
+    float FrameSeconds() const { return 1.f / _options.fps; }
+    /// Seconds of play so far, whatever the game's time scale.
+    double Now() const { return Time::RealNow(); }
+    /// What the last frame cost, without drawing.
+    double LastFrameMilliseconds() const { return _lastFrameMilliseconds; }
+
+    /// Positions are pixels from the bottom left. The game sees each of these in the next frame.
+    void Press(Vector2 position);
+    void Move(Vector2 position);
+    void Release();
+    /// Takes a tenth of a second.
+    void Tap(Vector2 position);
+    bool IsPressed() const { return _isPressed; }
+    Vector2 Pointer() const { return _pointer; }
+    Vector2 ScreenSize() const { return _options.size; }
+
+    /// Null until the game has booted.
+    MenuManager* Flow();
+    /// Null unless a level is running.
+    BaseLevelPlayer* Player();
+
+    void SavePicture(const std::filesystem::path& file);
+    /// The errors logged, and the analytics events sent, since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
+
+    Event<> afterFrame;
+
+private:
+    EngineSettings MakeSettings() const;
+    void TakeDueShots();
+
+    Options _options;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _events;
+    Log::Listener _listener;
+    Engine _engine;
+
+    Ref<MenuManager> _flow;
+    Vector2 _pointer;
+    bool _isPressed = false;
+    double _lastFrameMilliseconds = 0;
+    Ref<BaseMenu> _pictured;
+};
+
+}  // namespace Varkel::Playtest
