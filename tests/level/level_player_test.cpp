@@ -31,9 +31,13 @@ public:
         void Start(const InitArgs& startArgs) override {
             args = startArgs;
             if (fails) throw InvalidOperationError("no start");
+            if (name == "quitter") Player().DestroyLevel();
             Engine::Get<Journal>().lines.push_back("start " + name);
         }
-        void End() override { Engine::Get<Journal>().lines.push_back("end " + name); }
+        void End() override {
+            Engine::Get<Journal>().lines.push_back("end " + name);
+            if (fails) throw InvalidOperationError("no end");
+        }
         ElementReference Parent() const override { return _parent; }
         void SetParent(ElementReference parent) override { _parent = parent; }
         int ResourceCount() const override { return resource.KeyIsValid(); }
@@ -92,7 +96,7 @@ TEST(LevelPlayer, StartsInALaterFrameWhereThePlayerStoodAndPlaysOnlyOnce) {
     EXPECT_EQ(level.PlayLevel().Session(), 3);
 }
 
-TEST(LevelPlayer, ReportsAFailedStartAndStartsNothingAfterIt) {
+TEST(LevelPlayer, ReportsAFailedStartStartsNothingAfterItAndStillCloses) {
     TestLevel level(R"({ "a": { "kind": "Witness", "name": "a", "fails": true, "position": [1, 2, 3] },
                          "b": { "kind": "Witness", "name": "b" } })");
     EXPECT_EQ(
@@ -101,6 +105,16 @@ TEST(LevelPlayer, ReportsAFailedStartAndStartsNothingAfterIt) {
     EXPECT_EQ(level.TakeErrors("no start"), 2) << "once by the player, once by the frame that it left";
     level.Player().DestroyLevel();
     EXPECT_THAT(TakeJournal(), ElementsAre("end a"));
+    EXPECT_EQ(level.TakeErrors("no end"), 1);
+    EXPECT_THAT(Scene::FindAll<LevelPlayer>(), IsEmpty());
+}
+
+TEST(LevelPlayer, AnnouncesNoStartForALevelThatEndedWhileStarting) {
+    TestEngine engine;
+    LevelPlayer& player = TestLevel::LoadLevel(R"({ "a": { "kind": "Witness", "name": "quitter" } })").PlayLevel();
+    player.OnGameStart.Add([](LevelPlayer&) { ADD_FAILURE(); });
+    engine.RunFrame();
+    EXPECT_TRUE(player.IsDestroyed());
 }
 
 TEST(LevelPlayer, WaitsForItsAssetsAndReportsOneThatFails) {

@@ -157,6 +157,17 @@ TEST(Mover3D, EndsItsPathByItsMode) {
     }
 }
 
+TEST(Mover3D, ComesBackHoweverOftenItWasSentForward) {
+    Movers level("sweep", "blade:1", R"("mode": "Normal")");
+    for (int order = 0; order < 4; ++order) {
+        level.Send("sweep", 0);
+        level.RunSteps(kOneAndAHalfPasses);
+    }
+    level.Send("sweep", 1);
+    level.RunSteps(kOneAndAHalfPasses);
+    EXPECT_THAT(level.Get<Rigidbody>("blade").Position(), IsNear({6, 0, 0}));
+}
+
 TEST(Mover3D, OffsetsEachBodyAndSeeks) {
     TestLevel level(
         R"({ "extends": "samples/level/movers", "components": { "second": { "template": "samples/level/parts/blade" },

@@ -60,6 +60,25 @@ TEST(ProgressFile, StartsFromTheDefaultAndComesBackAsSaved) {
     EXPECT_EQ(Files::Read(first.Path()), bytes);
 }
 
+struct Purse : Reflected {
+    VARKEL_TYPE(Purse, Reflected);
+
+    int coins = 0;
+};
+
+VARKEL_FIELDS(Purse, coins);
+
+TEST(ProgressFile, HoldsOnlyTheFieldsOfItsDataType) {
+    TestEngine engine;
+    SaveRichDiary();
+    DiaryFile file(kFile);
+    file.SetDataType(TypeOf<Purse>());
+    file.SaveValue();
+    EXPECT_EQ(Files::Read(file.Path()), std::string("\x14\x01\x05"
+                                                    "coins\x03\x78\0\0\0",
+                                                    13));
+}
+
 TEST(ProgressFile, CutAtAnyLengthGivesTheDefault) {
     TestEngine engine;
     const std::string bytes = SaveRichDiary();

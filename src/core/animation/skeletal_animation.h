@@ -21,6 +21,7 @@ class SkeletalAnimation : public AAnimation, public IAnimationOwner {
         VARKEL_RECORD(AnimationDefinition);
 
         const std::string& Name() const { return _name; }
+        const std::string& ToString() const { return _name; }
         const std::string& AnimationName() const { return _animationName; }
         /// Null before `EnsureInit`, and when the skeleton has no animation of that name.
         AnimationClip* GetAnimation() const;

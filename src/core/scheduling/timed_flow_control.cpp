@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/reflect/describe.h"
+
 namespace Varkel {
+
+VARKEL_FIELDS(TimedFlowControl, minCooldown, increaseCooldown, maxStack);
 
 void TimedFlowControl::Initialize() {
     _lastSpawnTime = -std::numeric_limits<float>::infinity();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/reflect/reflected.h"
+
 namespace Varkel {
 
 /// A rate limiter that banks waiting time, so a pause earns a short burst.
 struct TimedFlowControl {
+    VARKEL_RECORD(TimedFlowControl);
+
     float minCooldown = 0;       ///< Least seconds between two grants.
     float increaseCooldown = 0;  ///< Seconds of waiting that earn one grant.
     float maxStack = 0;          ///< Most grants that can be banked.

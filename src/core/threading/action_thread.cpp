@@ -13,12 +13,15 @@ ActionThread::~ActionThread() {
     Release();
 }
 
+void ActionThread::Start() {
+    const std::scoped_lock lock(_mutex);
+    StartLocked();
+}
+
 void ActionThread::Add(std::function<void()> action) {
     const std::scoped_lock lock(_mutex);
     _queue.push_back(std::move(action));
-    _released = false;
-    if (!_running) _thread = StartThread(_name, _priority, [this] { Run(); });
-    _running = true;
+    StartLocked();
     _wake.notify_one();
 }
 
@@ -26,6 +29,12 @@ void ActionThread::Release() {
     const std::scoped_lock lock(_mutex);
     _released = true;
     _wake.notify_one();
+}
+
+void ActionThread::StartLocked() {
+    _released = false;
+    if (!_running) _thread = StartThread(_name, _priority, [this] { Run(); });
+    _running = true;
 }
 
 void ActionThread::Run() {

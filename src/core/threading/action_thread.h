@@ -15,12 +15,14 @@ public:
     ActionThread(std::string name, ThreadPriority priority, std::string complaint);
     ~ActionThread();
 
-    /// Starts the thread when it is not running.
+    /// Both start the thread when it is not running.
+    void Start();
     void Add(std::function<void()> action);
     /// Lets the thread end once the queue is empty.
     void Release();
 
 private:
+    void StartLocked();
     void Run();
 
     const std::string _name;

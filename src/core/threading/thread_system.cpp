@@ -166,11 +166,11 @@ void SecondaryThreadEventQueueHandler::OnCreate() {
         GetSceneObject().Destroy();
         throw InvalidOperationError(
             "Multiple instances of SecondaryThreadEventQueueHandler detected. There cannot be more than one instance "
-            "of "
-            "SecondaryThreadEventQueueHandler.");
+            "of SecondaryThreadEventQueueHandler.");
     }
     secondaryHandler.Publish(*this);
     GetSceneObject().KeepAcrossScenes();
+    InitThread();
 }
 
 void SecondaryThreadEventQueueHandler::OnDestroy() {

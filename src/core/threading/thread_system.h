@@ -57,6 +57,7 @@ public:
     static void AddAction(std::function<void()> action);
 
     void InternalAddAction(std::function<void()> action) { _thread.Add(std::move(action)); }
+    void InitThread() { _thread.Start(); }
     /// Lets the thread end once its queue is empty; the next action starts another.
     void ReleaseThread() { _thread.Release(); }
 

@@ -20,6 +20,11 @@ void ForEachResource(BaseComponent& component, Action action) {
     for (int i = 0; owner && i < owner->ResourceCount(); ++i) action(owner->GetResource(i));
 }
 
+template <class Manager>
+void Replace(std::unique_ptr<Manager>& slot, std::unique_ptr<Manager> manager) {
+    slot = manager ? std::move(manager) : std::make_unique<Manager>();
+}
+
 void ReleaseResources(BaseComponent& component) {
     ForEachResource(component, std::mem_fn(&AssetReference::ReleaseAsset));
 }
@@ -44,7 +49,7 @@ void LevelPlayer::OnCreate() {
 }
 
 void LevelPlayer::OnDestroy() {
-    _schedulers.emplace();
+    _schedulers = {};
 }
 
 void LevelPlayer::OnFrame() {
@@ -55,6 +60,22 @@ void LevelPlayer::OnFrame() {
 void LevelPlayer::OnPhysicsStep() {
     GetFixedActionManager().Update(Time::PhysicsDelta());
     if (!IsDying()) GetFixedRoutineManager().Update(Time::PhysicsDelta());
+}
+
+void LevelPlayer::SetActionManager(std::unique_ptr<ActionManager> manager) {
+    Replace(_schedulers.actions, std::move(manager));
+}
+
+void LevelPlayer::SetRoutineManager(std::unique_ptr<RoutineManager> manager) {
+    Replace(_schedulers.routines, std::move(manager));
+}
+
+void LevelPlayer::SetFixedActionManager(std::unique_ptr<ActionManager> manager) {
+    Replace(_schedulers.fixedActions, std::move(manager));
+}
+
+void LevelPlayer::SetFixedRoutineManager(std::unique_ptr<RoutineManager> manager) {
+    Replace(_schedulers.fixedRoutines, std::move(manager));
 }
 
 bool LevelPlayer::PlayLevel(Level& levelToPlay, const Extras& args) {
@@ -121,7 +142,7 @@ void LevelPlayer::StartGame() {
     DecorationRoot();
 
     InitComponents();
-    OnGameStart(*this);
+    if (!IsDying()) OnGameStart(*this);  // A component may have ended the level as it started.
 }
 
 void LevelPlayer::InitComponents() {
@@ -177,7 +198,7 @@ void LevelPlayer::DestroyLevel() {
     if (std::exchange(_levelStarted, false)) {
         for (std::size_t i = 0; i < _components.size(); ++i) {
             BaseComponent& component = *_components[i];
-            component.End();
+            Guard([&] { component.End(); });  // One whose start failed may well fail here too.
             ReleaseResources(component);
         }
     }

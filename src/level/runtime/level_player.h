@@ -41,8 +41,8 @@ public:
 
     virtual void StartGame();
 
-    /// Ends the components and destroys the player's object at once. Nothing scheduled runs afterwards, not even in
-    /// the tick that this is called from.
+    /// Ends the components, logging any that fails, and destroys the player's object at once. Nothing scheduled runs
+    /// afterwards, not even in the tick that this is called from.
     virtual void DestroyLevel();
 
     bool IsLevelStarted() const { return _levelStarted; }
@@ -51,12 +51,18 @@ public:
     std::uint32_t Session() const { return _session; }
 
     /// Ticked with the frame's scaled time, actions first.
-    ActionManager& GetActionManager() { return _schedulers->actions; }
-    RoutineManager& GetRoutineManager() { return _schedulers->routines; }
+    ActionManager& GetActionManager() { return *_schedulers.actions; }
+    RoutineManager& GetRoutineManager() { return *_schedulers.routines; }
 
     /// Ticked in each physics step, actions first.
-    ActionManager& GetFixedActionManager() { return _schedulers->fixedActions; }
-    RoutineManager& GetFixedRoutineManager() { return _schedulers->fixedRoutines; }
+    ActionManager& GetFixedActionManager() { return *_schedulers.fixedActions; }
+    RoutineManager& GetFixedRoutineManager() { return *_schedulers.fixedRoutines; }
+
+    /// These drop the work of the scheduler that they replace, unfinished. Null gives an empty one.
+    void SetActionManager(std::unique_ptr<ActionManager> manager);
+    void SetRoutineManager(std::unique_ptr<RoutineManager> manager);
+    void SetFixedActionManager(std::unique_ptr<ActionManager> manager);
+    void SetFixedRoutineManager(std::unique_ptr<RoutineManager> manager);
 
     /// The level's own components by id.
     const ComponentMap& RootComponents() const { return _rootComponents; }
@@ -151,10 +157,10 @@ protected:
 
 private:
     struct Schedulers {
-        ActionManager actions;
-        RoutineManager routines;
-        ActionManager fixedActions;
-        RoutineManager fixedRoutines;
+        std::unique_ptr<ActionManager> actions = std::make_unique<ActionManager>();
+        std::unique_ptr<RoutineManager> routines = std::make_unique<RoutineManager>();
+        std::unique_ptr<ActionManager> fixedActions = std::make_unique<ActionManager>();
+        std::unique_ptr<RoutineManager> fixedRoutines = std::make_unique<RoutineManager>();
     };
 
     struct StartParams;
@@ -167,7 +173,7 @@ private:
     Transform& CreateChild(const char* name);
     BaseComponent* OwnerOf(const SceneObject* object) const;
 
-    std::optional<Schedulers> _schedulers{std::in_place};
+    Schedulers _schedulers;
     std::shared_ptr<AsyncOperationGroup> _loadingOperation;
     ComponentMap _rootComponents;
     std::vector<Ref<BaseComponent>> _loadedComponents;

@@ -10,6 +10,24 @@ namespace Varkel {
 /// converted, and what no longer fits is skipped. Damaged data throws, and costs no more memory than its size allows.
 class BinaryDeserializer : public BinarySerializationBase, public ByteReader {
 public:
+    /// The untagged reads alone, to hand to code that decodes a payload itself.
+    class Functions {
+    public:
+        explicit Functions(BinaryDeserializer& deserializer) : _deserializer(&deserializer) {}
+
+        std::uint8_t ReadByte() const { return _deserializer->ReadByte(); }
+        std::int16_t ReadInt16() const { return _deserializer->ReadInt16(); }
+        std::int32_t ReadInt32() const { return _deserializer->ReadInt32(); }
+        std::int32_t Read7BitEncodedInt() const { return _deserializer->Read7BitEncodedInt(); }
+        std::int64_t ReadInt64() const { return _deserializer->ReadInt64(); }
+        float ReadSingle() const { return _deserializer->ReadSingle(); }
+        double ReadDouble() const { return _deserializer->ReadDouble(); }
+        std::string ReadString() const { return _deserializer->ReadString(); }
+
+    private:
+        BinaryDeserializer* _deserializer;
+    };
+
     /// The running engine's shared one, until `DestroyInstance` gives it a fresh one.
     static BinaryDeserializer& GetInstance();
     static void DestroyInstance() { GetInstance() = {}; }
@@ -25,6 +43,7 @@ public:
 
     /// Begins reading `data` piece by piece. It must outlive the reading.
     void PreDeserialize(const BinaryObjectData& data);
+    void PostDeserialize() { Reset(); }
     void Reset();
 
     /// Reads a tag and its payload; the result is that of `Deserialize`.

@@ -14,7 +14,10 @@ GameProgressData::GameProgressData(const TypeInfo& dataType, const std::filesyst
 }
 
 void GameProgressData::SaveValue() {
-    const std::vector<std::uint8_t> bytes = BinaryObjectData::From(_t->Reflect(), formatter).data;
+    std::unique_ptr<Reflected> reshaped;
+    if (&_t->GetType() != _dataType) CopyFields(*_t, *(reshaped = NewRecord()));
+    const std::vector<std::uint8_t> bytes =
+        BinaryObjectData::From((reshaped ? reshaped : _t)->Reflect(), formatter).data;
     Files::WriteAtomically(_path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
@@ -22,7 +25,7 @@ void GameProgressData::SaveValue(const Reflected& value) {
     if (&value != _t.get()) {
         if (!value.GetType().Is(*_dataType))
             throw InvalidCastError("The progress file holds a " + _dataType->fullName + ".");
-        BinaryObjectData::From(value.Reflect(), formatter).UpdateValues(_t->Reflect(), formatter);
+        CopyFields(value, *_t);
     }
     SaveValue();
 }
@@ -44,6 +47,10 @@ std::unique_ptr<Reflected> GameProgressData::ReadFile() const {
 std::unique_ptr<Reflected> GameProgressData::NewRecord() const {
     if (!_dataType->createReflected) throw InvalidOperationError("Cannot create a " + _dataType->fullName + ".");
     return _dataType->createReflected();
+}
+
+void GameProgressData::CopyFields(const Reflected& from, Reflected& to) const {
+    BinaryObjectData::From(from.Reflect(), formatter).UpdateValues(to.Reflect(), formatter);
 }
 
 }  // namespace Varkel

@@ -17,6 +17,8 @@ public:
     virtual ~GameProgressData() = default;
 
     const TypeInfo& DataType() const { return *_dataType; }
+    /// Later saves hold the fields of `dataType` only. The record in memory stays the one it is.
+    void SetDataType(const TypeInfo& dataType) { _dataType = &dataType; }
     const std::filesystem::path& Path() const { return _path; }
 
     /// The record in memory, which is the authority.
@@ -37,6 +39,7 @@ public:
 private:
     std::unique_ptr<Reflected> ReadFile() const;
     std::unique_ptr<Reflected> NewRecord() const;
+    void CopyFields(const Reflected& from, Reflected& to) const;
 
     const TypeInfo* _dataType;
     std::filesystem::path _path;

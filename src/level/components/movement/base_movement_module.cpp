@@ -15,6 +15,7 @@ void BaseMovementModule::BaseData::Start(const InitArgs&) {
 }
 
 void BaseMovementModule::BaseData::EnsureData() {
+    if (!poseCurve.x.IsValid()) poseCurve.x = poseCurve.y = poseCurve.angle = Curve::New();
     for (Curve* curve : {&poseCurve.x, &poseCurve.y, &poseCurve.angle}) curve->EnsureInit(false);
 }
 

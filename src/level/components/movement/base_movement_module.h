@@ -19,9 +19,9 @@ struct BaseMovementModule {
 
         Vector2 Point(float time) const { return {x.Evaluate(time), y.Evaluate(time)}; }
 
-        Curve x;
-        Curve y;
-        Curve angle;  ///< Degrees; used only with `hasAngle`.
+        Curve x = Curve::New();
+        Curve y = Curve::New();
+        Curve angle = Curve::New();  ///< Degrees; used only with `hasAngle`.
         bool hasAngle = false;
         float duration = 2;  ///< Seconds.
     };
@@ -45,7 +45,7 @@ struct BaseMovementModule {
         Quaternion Rotation() const override { return _rotation; }
         void SetRotation(Quaternion rotation) override { _rotation = rotation; }
 
-        /// Prepares the curves for evaluation.
+        /// Prepares the curves for evaluation. A path whose `x` has no key list is emptied.
         void EnsureData();
 
         /// In the level's space.

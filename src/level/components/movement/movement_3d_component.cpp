@@ -89,10 +89,14 @@ void Movement3DComponent::Data::Advance(MovingBody3D& body) {
 
 void Movement3DComponent::Data::PassEnd(MovingBody3D& body, bool isFarEnd) {
     const float total = movement.totalTime;
-    if (!isFarEnd && (mode == Mode::Normal || mode == Mode::ResetOnFinish)) {
-        // A one-way path that is run backward comes to rest at its start.
-        if (body.direction < 0) body.time = body.direction = 0;
-        return;
+    if (mode == Mode::Normal || mode == Mode::ResetOnFinish) {
+        // Each order to go on from the far end leaves the time further past it. Coming back from there is no arrival.
+        if (isFarEnd != (body.direction > 0)) return;
+        if (!isFarEnd) {
+            body.time = 0;
+            body.direction = 0;
+            return;
+        }
     }
     switch (mode) {
         case Mode::Normal:
