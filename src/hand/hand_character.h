@@ -87,6 +87,8 @@ class HandCharacter : public Behaviour, public IComponentExtension, public IAnim
     /// Calls back once the hand has joined its level: at once, if it has.
     void NotifyOnStart(std::function<void(HandCharacter&)> callback);
 
+    bool HasStarted() const { return !_player.IsEmpty(); }
+
     Rigidbody& Body() const;
     BaseLevelPlayer& Player() const;
     HandStatusModule& StatusModule();
@@ -118,6 +120,8 @@ class HandCharacter : public Behaviour, public IComponentExtension, public IAnim
     /// Ends the rest after a release.
     void ResetLastReleseTime() { _lastReleaseTime = -kInfinity; }
     void SetSpringModeEnabled(bool enabled);
+    /// Puts the hand on the layer for what it holds.
+    void UpdateLayer();
 
     /// Drops what is held and knocks the hand away from `position`, or from the damager. A carried weapon shields it:
     /// then nothing happens and the answer is false.
@@ -137,7 +141,6 @@ private:
     void OnCollisionEnter(const Collision& collision) override { TryHold(collision); }
     void LateStart();
     void FUpdate();
-    void UpdateLayer();
     void HandleDevelopmentKey();
 
     Ref<Rigidbody> _rb;

@@ -43,6 +43,8 @@ class HandJoint {
     Rigidbody* ConnectedBody() const;
     const Holdable::HoldPiece& CurrentPiece() const { return _piece; }
     void SetCurrentPiece(const Holdable::HoldPiece& piece) { _piece = piece; }
+    /// Changes only where the hand is on the held body.
+    void SetHoldPose(const Pose& pose) { _piece.holdPose = pose; }
     /// True also when what it held has been destroyed in its grip.
     bool IsClosed() const { return !_chr.IsEmpty(); }
 

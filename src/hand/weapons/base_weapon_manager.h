@@ -3,7 +3,6 @@
 #include "platform/scene/behaviour.h"
 
 namespace Varkel {
-class BaseLevelPlayer;
 class ItemSet;
 }  // namespace Varkel
 
@@ -13,7 +12,7 @@ class HandCharacter;
 class HoldableCharacter;
 class PowerUpMenu;
 
-/// Offers the player's weapons in a menu for as long as one can be used.
+/// Offers the player's weapons in a menu for as long as one can be used. It sits on the hand's root.
 class BaseWeaponManager : public Behaviour {
     VARKEL_TYPE(BaseWeaponManager, Behaviour);
 
@@ -56,7 +55,21 @@ class BaseWeaponManager : public Behaviour {
     void MenuAnimFinished(bool /*completed*/) { hudManager.AnimFinished(*this); }
 
 protected:
-    virtual void EnabledStateChanged() = 0;
+    void OnCreate() override;
+    /// The hand has joined its level.
+    virtual void OnHandStarted();
+    virtual void OnHoldStateChanged() { UpdateMenuState(); }
+    virtual void EnabledStateChanged() { UpdateMenuState(); }
+
+    /// Whether the menu should be open, given that this manager is in charge.
+    virtual bool OffersWeapons() const = 0;
+    void UpdateMenuState();
+
+    /// The character that the hand holds, or null.
+    HoldableCharacter* HeldCharacter() const;
+    bool IsStationActive() const;
+    /// Copies a weapon's template to where the hand is, upright, as its sibling.
+    SceneObject& CreateWeapon(const SceneObject& weapon) const;
 
 private:
     bool _enabled = false;

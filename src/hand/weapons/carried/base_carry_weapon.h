@@ -1,19 +1,82 @@
 #pragma once
 
-#include "platform/scene/behaviour.h"
+#include <vector>
+
+#include "control/game_component.h"
+#include "fatalities/fatality_behaviour.h"
+#include "hand/weapons/carried/body_collider.h"
+#include "hand/weapons/second_hand_module.h"
 
 namespace Varkel::Kolvark {
 
+class Controls;
 class HandCharacter;
+class MiniGameHelper;
+class SecondHandSkinManager;
 
-/// A weapon that the hand carries in place of a character.
-class BaseCarryWeapon : public Behaviour {
-    VARKEL_TYPE(BaseCarryWeapon, Behaviour);
+/// A weapon that the hand carries in place of a character, and steers by flying. By itself it only makes the hand grab
+/// what it touches. It is disabled except from `Init` to the end of its exit.
+class BaseCarryWeapon : public FatalityBehaviour {
+    VARKEL_TYPE(BaseCarryWeapon, FatalityBehaviour);
+
+    using BodyCollider = Kolvark::BodyCollider;
+
+    /// Optional. It has the camera while the weapon is carried, and its transform is the frame of the movement.
+    Ref<MiniGameHelper> miniGame;
+    /// Moves `weaponAnchor`. Its state is the weapon's.
+    SecondHandModule weaponMovement;
+    /// Kinematic; follows the hand.
+    Ref<Rigidbody> body;
+    Ref<Transform> weaponAnchor;
+    /// Extra hands on the weapon, in the player's skin.
+    std::vector<Ref<SecondHandSkinManager>> hands;
+    BodyCollider bodyCollider;
+    /// Keeps the hand's own body from touching characters.
+    bool updateCharacterToHoldLayer = true;
+    /// The hand's own model takes the place of the first extra hand, instead of leaving the picture.
+    bool useHandVisualForFirstHand = false;
+
+    explicit BaseCarryWeapon(std::string name = {}) : FatalityBehaviour(std::move(name)) {}
 
     /// Becomes the hand's equipped weapon and starts to enter.
-    virtual void Init(HandCharacter& hand) = 0;
-    /// Frees the hand at once and leaves; then it is destroyed, or only disabled.
-    virtual void Finish(bool destroyOnEnd) = 0;
+    virtual void Init(HandCharacter& hand);
+    /// Frees the hand at once and leaves; then it is destroyed, or only disabled for a later `Init`.
+    virtual void Finish(bool destroyOnEnd);
+
+    /// Contacts of a collider's copy.
+    virtual void HandleCollision(BodyCollider& sender, const Collision& collision);
+    virtual void HandleTriggerEnter(BodyCollider& /*sender*/, Collider& /*other*/) {}
+
+    /// From `Init` to `Finish`.
+    bool IsEquipped() const;
+    bool UsingHandVisuals() const { return useHandVisualForFirstHand && !hands.empty(); }
+    Transform& WeaponRoot() const;
+
+    // These are known from `Init` on.
+    HandCharacter& Hand() const;
+    Controls& GetControls() const;
+    BaseLevelPlayer& Player() const override;
+    HoldableCharacter* Character() const override { return nullptr; }
+
+protected:
+    /// The exit is over.
+    virtual void OnFinishSequenceEnd() {}
+    /// One frame of following the hand, of the movement if `updateWeaponPos`, and of ending the exit.
+    void CustomUpdate(Vector2 input, bool updateWeaponPos);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override { bodyCollider.CleanUp(); }
+
+private:
+    void DressHands();
+    void FollowHand() const;
+
+    Ref<HandCharacter> _hand;
+    Ref<GameComponent::Data> _game;
+    bool _destroyOnEnd = false;
 };
 
 }  // namespace Varkel::Kolvark

@@ -1,0 +1,78 @@
+#include "hand/weapons/carried/body_collider.h"
+
+#include "hand/weapons/carried/base_carry_weapon.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/reflect/describe.h"
+
+namespace Varkel::Kolvark {
+
+VARKEL_FIELDS(BodyCollider, collider, colliderLayer);
+
+void BodyCollider::Init(BaseCarryWeapon& weapon) {
+    if (!collider) return;
+    _weapon = weapon;
+    if (_realCollider) return;
+
+    SceneObject& copy = SceneObject::Create("collider", weapon.GetTransform().Parent());
+    copy.SetLayer(colliderLayer);
+    copy.GetTransform().SetLocalScale(collider->GetTransform().LossyScale());
+    copy.GetTransform().SetPose(TargetPosition());
+    _colliderRb = copy.AddComponent<Rigidbody>();
+    _colliderRb->SetKinematic(true);
+    _realCollider = collider->CopyTo(copy);
+    if (collider->IsTrigger()) {
+        copy.AddComponent<TriggerCallbacks>().listener = this;
+    } else {
+        copy.AddComponent<CollisionCallbacks>().listener = this;
+    }
+    collider->SetEnabled(false);
+    SetEnabled(false);
+}
+
+void BodyCollider::Update() {
+    if (!_realCollider) return;
+    SetEnabled(_weapon->weaponMovement.IsPlaying());
+    if (_realCollider->Enabled()) UpdateMovement();
+}
+
+void BodyCollider::SetEnabled(bool enabled) {
+    if (!_realCollider || _realCollider->Enabled() == enabled) return;
+    // It has been left behind meanwhile, and would sweep through everything on its way back.
+    if (enabled) _colliderRb->SetPose(TargetPosition());
+    _realCollider->SetEnabled(enabled);
+}
+
+void BodyCollider::UpdateMovement() const {
+    const Pose target = TargetPosition();
+    _colliderRb->MovePosition(target.position);
+    _colliderRb->MoveRotation(target.rotation);
+}
+
+void BodyCollider::CleanUp() {
+    SetEnabled(false);
+    if (const Ref<Collider> copy = std::exchange(_realCollider, nullptr)) copy->GetSceneObject().Destroy();
+}
+
+Rigidbody* BodyCollider::ColliderBody() const {
+    return _colliderRb.Get();
+}
+
+Pose BodyCollider::TargetPosition() const {
+    return collider->GetTransform().GetPose();
+}
+
+/// An earlier contact of the same step may have finished the weapon.
+bool BodyCollider::IsLive() const {
+    return _realCollider && _realCollider->Enabled() && _weapon->weaponMovement.IsPlaying();
+}
+
+void BodyCollider::CollisionEnter(CollisionCallbacks&, const Collision& collision) {
+    if (IsLive()) _weapon->HandleCollision(*this, collision);
+}
+
+void BodyCollider::TriggerEnter(TriggerCallbacks&, Collider& other) {
+    if (IsLive()) _weapon->HandleTriggerEnter(*this, other);
+}
+
+}  // namespace Varkel::Kolvark

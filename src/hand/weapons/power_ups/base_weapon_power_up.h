@@ -1,0 +1,101 @@
+#pragma once
+
+#include "control/game_component.h"
+#include "fatalities/fatality_behaviour.h"
+#include "fatalities/fatality_end_sequence.h"
+#include "hand/weapons/power_ups/joint_module.h"
+#include "hand/weapons/power_ups/show_off_module.h"
+#include "hand/weapons/power_ups/weapon_power_up.h"
+#include "hand/weapons/second_hand_module.h"
+
+namespace Varkel {
+class AReusableItem;
+}
+
+namespace Varkel::Kolvark {
+
+class Controls;
+class HandCharacter;
+class MiniGameHelper;
+
+/// A one-shot scene played on the character that the hand holds. The base takes the level over and lifts the hand;
+/// a member plays from `RiseEnd` on, and calls `FinishUsing`; after the end sequence the base gives the level back.
+/// A member stops its own routines, and hands a survivor back with `HurtAndDrop` or the like.
+class BaseWeaponPowerUp : public FatalityBehaviour, public IWeaponPowerUp {
+    VARKEL_TYPE(BaseWeaponPowerUp, FatalityBehaviour);
+
+    using JointModule = Kolvark::JointModule;
+    using RotationMode = Kolvark::SecondHandModule::RotationMode;
+    using SecondHandModule = Kolvark::SecondHandModule;
+    using ShowOffModule = Kolvark::ShowOffModule;
+
+    /// Seconds.
+    static constexpr float RiseDuration = 0.35f;
+
+    /// Its transform is the frame in which members move their weapons.
+    Ref<MiniGameHelper> miniGame;
+    FatalityEndSequence fatalityEndSequence;
+    /// Played at the top of the rise. Optional.
+    Ref<AReusableItem> startEffect;
+    bool destroyOnEnd = true;
+    float riseAmount = 5;
+    ShowOffModule showOffModule;
+
+    /// An override calls this first.
+    void UsePowerUp(WeaponManager& manager) override;
+    void ShowWeapon(WeaponManager& manager) override;
+    /// Calls back when it is used or shown: at once, if it has been.
+    void NotifyOnStart(std::function<void(BaseWeaponPowerUp&)> callback);
+
+    /// The member's work is done: starts the end sequence, unless that is running. The sequence's own `time` is the
+    /// only wait.
+    void FinishUsing();
+    /// Gives the level and the hand back.
+    void FinishDirect();
+    bool IsFinishing() const { return _finishing; }
+
+    virtual Transform& WeaponTr() const = 0;
+
+    // These are known from the start on.
+    WeaponManager& GetWeaponManager() const;
+    HandCharacter& Hand() const;
+    Rigidbody& HandBody() const;
+    GameComponent::Data& Game() const { return *_game; }
+    Controls& GetControls() const;
+    BaseLevelPlayer& Player() const override;
+    /// Null while it is only being shown.
+    HoldableCharacter* Character() const override;
+    /// The level's schedulers: on physics time, and on frame time.
+    RoutineManager& Steps() const;
+    RoutineManager& Frames() const;
+
+    bool CountsForQuests() const override { return false; }
+
+protected:
+    using FatalityBehaviour::FatalityBehaviour;
+
+    /// The hand has reached its height.
+    virtual void RiseEnd() {}
+
+    /// Whether the character has died, been removed or slipped from the hand, so that there is nothing left to do.
+    bool IsCharacterLost() const;
+    /// The usual ending: lets go, calls `FinishUsing` and deals `damage`. A survivor lies stunned for a while.
+    void HurtAndDrop(float damage, float stunSeconds);
+
+private:
+    void Bind(WeaponManager& manager);
+    void HandleListeners();
+    void Rise(float progress);
+    void InternalRiseEnd(bool completed);
+
+    Ref<WeaponManager> _manager;
+    Ref<HoldableCharacter> _chr;
+    Ref<GameComponent::Data> _game;
+    RoutineManager::Routine _rise;
+    Event<BaseWeaponPowerUp&> onStart;
+    Vector3 _handPos = kZero;
+    bool _finishing = false;
+    bool _started = false;
+};
+
+}  // namespace Varkel::Kolvark
