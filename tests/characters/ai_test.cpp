@@ -142,13 +142,15 @@ TEST_F(EnemyAi, AVanishedEnemysWeaponFalls) {
     EXPECT_NEAR(ball.GetTransform().Position().y, 0.55, 0.1);
 }
 
-TEST_F(EnemyAi, AThrowIsCaughtFromTheFront) {
+TEST_F(EnemyAi, AThrowIsCaughtFromTheFrontAndSoonLetGo) {
     BaseWeapon& ball = Arm("spike_ball");
     HandCharacter& hand = Target({0, 4, 15}, 180);
     ASSERT_TRUE(RunUntil([&] { return hand.joint.Holded() != nullptr; }, 3));
-    RunSeconds(4);
+    RunSeconds(0.8f);
+    EXPECT_THAT(ball.GetTransform().Position(), IsNear(hand.Body().Position(), 0.2f));
+    RunSeconds(1);
+    EXPECT_EQ(hand.joint.Holded(), nullptr);
     EXPECT_EQ(blows, 0);
-    EXPECT_THAT(ball.GetTransform().Position(), IsNear(hand.Body().Position(), 0.2f)) << "the next throw leaves it be";
 }
 
 TEST_F(EnemyAi, AThrowHurtsFromTheSide) {

@@ -35,11 +35,14 @@ constexpr Vector2 kReach{0.33f, 0.12f};
 /// A person looks at a menu before tapping it, and gives a stubborn one some time before trying anything at all.
 constexpr float kGlanceSeconds = 0.4f;
 constexpr float kPatienceSeconds = 8;
+constexpr float kStallSeconds = 1.5f;
 
 template <class Range>
-const Component* Nearest(const Range& candidates, Vector3 position) {
+const Component* Nearest(const Range& candidates, Vector3 position, const Component* lastResort) {
     const Component* nearest = nullptr;
-    const auto distance = [&](const Component& one) { return Distance(one.GetTransform().Position(), position); };
+    const auto distance = [&](const Component& one) {
+        return &one == lastResort ? kInfinity : Distance(one.GetTransform().Position(), position);
+    };
     for (const auto& candidate : candidates) {
         if (!candidate || !candidate->GetSceneObject().ActiveInHierarchy()) continue;
         if (!nearest || distance(*candidate) < distance(*nearest)) nearest = &*candidate;
@@ -103,6 +106,7 @@ void Pilot::WorkStation(const Component& station) {
     _session.RunSeconds(0.07f);
     _session.Press(kHome * _session.ScreenSize());
     _session.RunSeconds(0.3f);
+    _lastProgress.time = _session.Now();
 }
 
 void Pilot::Fly(Hand& hand) {
@@ -112,6 +116,7 @@ void Pilot::Fly(Hand& hand) {
 
     const Pose& pose = hand.Body().GetPose();
     const Vector3 offset = goal->GetTransform().Position() - pose.position;
+    if (IsStalled(pose.position)) return BackOff(*goal);
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
     const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
 
@@ -122,6 +127,18 @@ void Pilot::Fly(Hand& hand) {
     Steer({Clamp(turn, -kHardestSteering, kHardestSteering), climb});
 }
 
+bool Pilot::IsStalled(Vector3 position) {
+    if (Distance(position, _lastProgress.position) > 3) _lastProgress = {position, _session.Now()};
+    return _session.Now() - _lastProgress.time > kStallSeconds;
+}
+
+/// Turns away, and tries the other goals before this one again.
+void Pilot::BackOff(const Component& goal) {
+    _givenUp = goal;
+    for (float time = 0; time < 0.6f; time += _session.FrameSeconds()) Steer({kHardestSteering, 0});
+    _lastProgress.time = _session.Now();
+}
+
 void Pilot::Survey() {
     _level = _session.Player();
     _hand = _level->GetComponentInChildren<Hand>(Inactive::Include);
@@ -129,14 +146,15 @@ void Pilot::Survey() {
     Collect<Station>(*_level, _finishers);
     Collect<Cactus>(*_level, _finishers);
     Collect<StickyWall>(*_level, _finishers);
+    _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
-    if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position);
-    if (const Component* pickup = Nearest(_pickups, position)) return pickup;
+    if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
+    if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
 
     std::vector<const Rigidbody*> hips;
     if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {
@@ -144,7 +162,7 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
             if (enemy && enemy->CanBeHolded()) hips.push_back(&enemy->bodyReferences.Hip());
         }
     }
-    return Nearest(hips, position);
+    return Nearest(hips, position, _givenUp.Get());
 }
 
 /// The free direction that is closest to `offset`.

@@ -26,6 +26,8 @@ private:
     bool TapOneOf(std::initializer_list<std::string_view> names);
     void WorkStation(const Component& station);
     void Fly(Hand& hand);
+    bool IsStalled(Vector3 position);
+    void BackOff(const Component& goal);
     void Survey();
 
     const Component* ChooseGoal(Hand& hand) const;
@@ -38,6 +40,11 @@ private:
     /// The stations and deadly hazards of this level that can still take somebody.
     std::vector<Ref<Component>> _finishers;
     std::vector<Ref<Component>> _pickups;
+    Ref<const Component> _givenUp;
+    struct {
+        Vector3 position;
+        double time = 0;
+    } _lastProgress;
     bool _hasFlown = false;
     double _lastMenuTap;
 };

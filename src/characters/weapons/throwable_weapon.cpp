@@ -13,6 +13,7 @@ namespace Varkel::Kolvark {
 namespace {
 
 constexpr float kLaunchElevation = 20 * kDeg2Rad;
+constexpr float kSecondsInHand = 1;
 
 }  // namespace
 
@@ -70,6 +71,15 @@ void ThrowableWeapon::OnTriggerEnter(Collider& other) {
     } else if (!hand->joint.Holded()) {
         hand->HoldPiece(*_holdable, _holdable->HoldPieces().front(), *_rb, HandCharacter::JointMode::Default);
     }
+}
+
+void ThrowableWeapon::HoldableComponent::Holded(HandCharacter& hand) {
+    Holdable::Holded(hand);
+    // Nothing else would ever open the hand, and a full hand can grab nobody.
+    After(kSecondsInHand, [this] {
+        weapon->_state = ThrowableWeapon::State::Finished;
+        ReleaseFromCarrier();
+    });
 }
 
 }  // namespace Varkel::Kolvark

@@ -18,6 +18,7 @@ class ThrowableWeapon : public BaseWeapon, public IAnimatorControllerOwner {
 
         Ref<ThrowableWeapon> weapon;
 
+        void Holded(HandCharacter& hand) override;
         bool CanBeHolded() const override { return weapon->CurrentState() == ThrowableWeapon::State::Flying; }
     };
 
