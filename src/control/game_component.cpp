@@ -205,6 +205,11 @@ void GameComponent::Data::EquipWeapon(BaseCarryWeapon& weapon) {
     weapon.Init(*_character);
 }
 
+void GameComponent::Data::ShowOffWeapon(ItemSet& set, int itemId) {
+    WeaponManager* weapons = _character->weaponManagers.weaponManager.Get();
+    if (weapons && weapons->weaponSet && weapons->weaponSet->Name() == set.Name()) weapons->ShowWeapon(set, itemId);
+}
+
 Controls& GameComponent::Data::GetControls() const {
     return *_controls;
 }

@@ -10,6 +10,9 @@ VARKEL_FIELDS(HandProgress);
 
 void HandProgress::ChangeTotalScore(AGameContext& context, float amount, std::string_view source) {
     GameProgress::ChangeTotalScore(context, amount, source);
+    const auto* game = dynamic_cast<const KolvarkGameContext*>(&context);
+    if (!game || !game->questProgress) return;
+    game->questProgress->UpdateQuestsImmediately({amount >= 0 ? "earn_money" : "spend_money", amount});
 }
 
 }  // namespace Varkel::Kolvark

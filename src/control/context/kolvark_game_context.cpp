@@ -8,6 +8,7 @@
 #include "control/services/mobile_analytics_helper.h"
 #include "flow/menus/menu_manager.h"
 #include "flow/telemetry/service_starters.h"
+#include "meta/items/item_ad_count_tracker.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/reflect/describe.h"
@@ -96,6 +97,10 @@ AttributionHelper* KolvarkGameContext::Attribution() const {
 
 PushNotificationHelper* KolvarkGameContext::PushNotifications() const {
     return GetComponent<PushNotificationHelper>();
+}
+
+ItemAdCountTracker* KolvarkGameContext::AdCountTracker() const {
+    return GetComponent<ItemAdCountTracker>();
 }
 
 BGM* KolvarkGameContext::BackgroundMusicManager() const {

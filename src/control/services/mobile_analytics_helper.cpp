@@ -3,6 +3,7 @@
 #include "flow/items/item_set.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
+#include "hand/skins/hand_skin_manager.h"
 #include "platform/base/text.h"
 #include "platform/services/reporting.h"
 
@@ -11,8 +12,11 @@ namespace {
 
 constexpr std::array kMilestones{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
-std::string SkinName(const HandCharacter&, AGameContext&) {
-    return "Hand is missing HandSkinManager!";
+std::string SkinName(const HandCharacter& hand, AGameContext& context) {
+    const auto* skins = hand.GetComponent<HandSkinManager>();
+    if (!skins) return "Hand is missing HandSkinManager!";
+    const ItemSet::Item* worn = skins->skinSet->GetEquippedItem(context);
+    return worn ? worn->name : "";
 }
 
 }  // namespace
