@@ -7,6 +7,9 @@
 #include "characters/components/walking_character_component.h"
 #include "characters/props/radar.h"
 #include "characters/weapons/melee_weapon.h"
+#include "flow/items/item_set.h"
+#include "flow/levels/base_level_player.h"
+#include "flow/progress/a_game_progress.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -73,6 +76,16 @@ TEST(WalkingCharacter, WearsTheEquippedSkin) {
     TestArena arena(R"("walker": { "kind": "WalkingCharacter", "characterRes": "templates/characters/enemy_grape" },
         "skins": { "kind": "EnemySkinManager", "itemSet": "items/enemies" })");
     arena.Get("skins").Start({});  // Again, now that there is a context.
+    arena.RunSteps(1);
+    EXPECT_EQ(arena.Get<WalkingCharacterComponent::Data>("walker").Character()->GetSceneObject().Name(), "enemy");
+}
+
+TEST(WalkingCharacter, WearsTheDefaultSkinWhenTheSaveNamesAnUnknownOne) {
+    TestArena arena(R"("walker": { "kind": "WalkingCharacter" },
+        "skins": { "kind": "EnemySkinManager", "itemSet": "items/enemies" })");
+    AGameProgress& progress = BaseLevelPlayer::ContextOf(arena.Player()).GameProgressValue();
+    progress.GetItemSet(Assets::Load<ItemSet>("items/enemies")).SetEquippedItem(77);
+    arena.Get("skins").Start({});
     arena.RunSteps(1);
     EXPECT_EQ(arena.Get<WalkingCharacterComponent::Data>("walker").Character()->GetSceneObject().Name(), "enemy");
 }

@@ -17,6 +17,8 @@ void EnemySkinManagerComponent::Data::Start(const InitArgs&) {
     Player().SetExtra(kKey, this);
     AGameContext* context = BaseLevelPlayer::From(Player()).Context();
     const ItemSet::Item* item = context ? itemSet->GetEquippedItem(*context) : nullptr;
+    // A damaged or older save may name a skin that the catalogue lacks, which would leave every level without enemies.
+    if (context && !item) item = itemSet->items.Find(itemSet->defaultItem);
     if (item) _equippedCharacter = item->TryGetContent<HoldableCharacter>(0);
 }
 
