@@ -2,14 +2,14 @@
 
 #include "control/controls.h"
 #include "control/game_component.h"
-#include "fatalities/mini_game_manager.h"
+#include "fatalities/station_marker.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(Station, marker);
+VARKEL_FIELDS(Station);
 
 namespace {
 
@@ -21,11 +21,11 @@ const Controls& ControlsOf(const LevelPlayer& player) {
 
 void Station::Start(const BaseComponent::InitArgs& args) {
     _player = BaseLevelPlayer::From(*args.player);
-    Frames().DoRoutine([this] {
-        NUpdate();
-        UpdateMarker();
-    });
+    Frames().DoRoutine([this] { NUpdate(); });
     Steps().DoRoutine([this] { FUpdate(); });
+    if (const auto* marker = GetComponentInChildren<StationMarker>()) {
+        Frames().DoRoutine([this, marker] { marker->Update(*_player, IsSpent()); });
+    }
     Init(args);
 }
 
@@ -75,10 +75,6 @@ void Station::SetHandActive(bool active) const {
 void Station::PlaceHand(const Pose& pose) const {
     _hand->GetTransform().SetPose(pose);
     _hand->moveModule.UpdateDirection(*_hand);
-}
-
-void Station::UpdateMarker() const {
-    if (marker) marker->SetActive(!IsSpent() && !MiniGameManager::GetForPlayer(*_player).ActiveSetup());
 }
 
 }  // namespace Varkel::Kolvark

@@ -16,9 +16,6 @@ class Station : public FatalityBehaviour, public IComponentExtension {
     /// The hold type with which the hand closes round a limb or a handle.
     static constexpr int kLimbGrip = 1;
 
-    /// Invites the player. It is shown while the station could start.
-    Ref<SceneObject> marker;
-
     void Start(const BaseComponent::InitArgs& args) final;
 
     /// Whether it has done its work and takes nobody else.
@@ -27,6 +24,8 @@ class Station : public FatalityBehaviour, public IComponentExtension {
     BaseLevelPlayer& Player() const override;
     HoldableCharacter* Character() const override { return _character.Get(); }
     bool HasCharacter() const { return Character() != nullptr; }
+    /// `Character`, for the steps of a scene: it throws when there is none.
+    HoldableCharacter& Victim() const { return *_character; }
     /// The hand that brought the character. It stays known after it has let go.
     HandCharacter& Hand() const;
 
@@ -67,8 +66,6 @@ protected:
     void OnTriggerExit(Collider& other) override { _characterDetector.OnTriggerExit(other); }
 
 private:
-    void UpdateMarker() const;
-
     CharacterDetector _characterDetector;
     Ref<BaseLevelPlayer> _player;
     Ref<HoldableCharacter> _character;

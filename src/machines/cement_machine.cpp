@@ -43,7 +43,7 @@ void CementMachine::TakeOver() {
 }
 
 void CementMachine::UpdateModes() {
-    holdModule.Hold(Character()->bodyReferences);
+    holdModule.Hold(Victim().bodyReferences);
     if (_mode == Mode::Break) {
         Chisel();
     } else {
@@ -60,7 +60,7 @@ void CementMachine::Pour() {
 void CementMachine::Set() {
     _mode = Mode::Break;
     breakingModule.Init();
-    Petrify(*Character());
+    Petrify(Victim());
     tapEffect->Play();
 }
 
@@ -85,7 +85,7 @@ void CementMachine::Chisel() {
 
 void CementMachine::FinishSequence() {
     _mode = Mode::Complete;
-    Character()->Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
+    Victim().Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
     ForgetCharacter();
     Steps().DoAction([this] { HandBack(afterHandPos->Position()); }, kSecondsToHandBack);
     tapEffect->Stop();

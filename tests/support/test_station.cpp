@@ -6,17 +6,24 @@ namespace {
 constexpr int kFramesPerHalfTap = 7;
 constexpr int kFramesPerPicture = 24;
 
+std::string Continued(std::string_view members) {
+    return members.empty() ? "" : ", " + std::string(members);
+}
+
 std::string LevelFor(const TestStation::Options& options) {
-    const char* bystander = R"(, "bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] })";
+    const char* bystander = R"("bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] })";
     return fmt::format(R"({{
-        "station": {{ "template": "{}", "position": [0, 0, {}], "rotation": [0, {}, 0] }},
-        "victim": {{ "template": "templates/characters/enemy", "position": [0, 0, 8], "rotation": [0, 180, 0] }} {} }})",
-                       options.path, TestStation::kPlace.z, options.yaw, options.bystander ? bystander : "");
+        "station": {{ "template": "{}", "position": [0, 0, {}], "rotation": [0, {}, 0] {} }},
+        "victim": {{ "template": "templates/characters/enemy", "position": [0, 0, 8], "rotation": [0, 180, 0] }}
+        {} {} }})",
+                       options.path, TestStation::kPlace.z, options.yaw, Continued(options.keys),
+                       Continued(options.bystander ? bystander : ""), Continued(options.components));
 }
 
 }  // namespace
 
-TestStation::TestStation(const Options& options) : TestKolvark(LevelFor(options)) {
+TestStation::TestStation(const Options& options)
+    : TestKolvark(TestKolvark::Options{.level = LevelFor(options), .remote = options.remote}) {
     if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
     TapToPlay();
 }

@@ -21,10 +21,16 @@ public:
     struct Options {
         /// The station's template.
         std::string path;
+        /// Laid over it, without the braces.
+        std::string keys;
         /// Degrees by which the station is turned.
         float yaw = 0;
         /// A second enemy far away, so that the kill does not win the level.
         bool bystander = true;
+        /// Further components of the level, without the braces.
+        std::string components;
+        /// A JSON object of remote values.
+        std::string remote = "{}";
     };
 
     explicit TestStation(const Options& options);

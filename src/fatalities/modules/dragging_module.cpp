@@ -16,7 +16,7 @@ void DraggingModule::Drag(Station& fatality, CharacterMeltingModule& melting, st
     ++tapCount;
     _firstToSecond = !_firstToSecond;
 
-    Rigidbody& head = fatality.Character()->bodyReferences.Head();
+    Rigidbody& head = fatality.Victim().bodyReferences.Head();
     const auto stroke = [this, &fatality, &melting, &head](float progress) {
         head.MovePosition(Lerp(head.Position(), Goal(fatality), progress));
         melting.Melt();

@@ -63,7 +63,7 @@ float AEnemySinkFatality::MovementManager::FollowInput(bool pressed) {
 
 Quaternion AEnemySinkFatality::MovementManager::HandRotation(const AEnemySinkFatality& game) {
     const Transform& camera = game.miniGame->CameraTarget();
-    const bool byTheHead = game.Hand().joint.ConnectedBody() == &game.Character()->bodyReferences.Head();
+    const bool byTheHead = game.Hand().joint.ConnectedBody() == &game.Victim().bodyReferences.Head();
     return LookRotation(camera.Forward() + (byTheHead ? kZero : kLimbGripBias), camera.Up());
 }
 
@@ -85,7 +85,7 @@ void AEnemySinkFatality::EndSequence::Update(const MovementManager& mod, AEnemyS
 }
 
 void AEnemySinkFatality::PlayEndEffect() {
-    if (auto* effects = Character()->GetComponent<ExtraReusableItems>()) {
+    if (auto* effects = Victim().GetComponent<ExtraReusableItems>()) {
         effects->lavaEndEffect.SpawnItem(movementManager.GetWorldBottomPoint(*this), &Player().GetTransform());
     }
     EndEffectPlayed();

@@ -23,7 +23,7 @@ void LavaMeltGame::FUpdate() {
 }
 
 void LavaMeltGame::StartGame() {
-    HoldableCharacter& character = *Character();
+    HoldableCharacter& character = Victim();
     _mode = CharacterCutter::GetOrCreate(character);
     _mode->SwitchToCutMode(this, /*showBones=*/true);
     miniGame->SetActive(*this, true);
@@ -68,7 +68,7 @@ void LavaMeltGame::Finish() {
 
     std::exchange(_mode, nullptr)->FinishGame(this);
     Hand().ReleaseObject();
-    Character()->Die(/*deactivate=*/true);
+    Victim().Die(/*deactivate=*/true);
     ForgetCharacter();
     tapTapEffect->Stop();
 }

@@ -47,12 +47,13 @@ void TableSaw::StartFatality() {
 }
 
 void TableSaw::DuringFatality() {
-    pusherModule.Hold(Character()->bodyReferences);
+    pusherModule.Hold(Victim().bodyReferences);
 }
 
 void TableSaw::FinishFatality() {
-    cuttingModule.Cut(*Character(), GetTransform().Right());
-    Character()->Die();
+    cuttingModule.Cut(Victim(), GetTransform().Right());
+    PlayHitSoundEffect();
+    Victim().Die();
     sawModule.tableCollider->SetEnabled(true);
     fatalityEndSequence.Init(*this, *miniGame, /*finishGame=*/true, /*applySlowDownDirect=*/false, [this] {
         sawModule.sawCollider->SetEnabled(true);

@@ -1,0 +1,116 @@
+// What every station owes the player. A new station joins by adding a row to `kStations`.
+
+#include "control/controls.h"
+#include "flow/menus/pause_menu.h"
+#include "platform/assets/assets.h"
+#include "platform/render/camera.h"
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+using Input = TestStation::Input;
+
+struct Row {
+    /// Below templates/stations.
+    const char* file;
+    const char* name;
+    Input input;
+};
+
+void PrintTo(const Row& row, std::ostream* stream) {
+    *stream << row.name;
+}
+
+constexpr Row kStations[] = {
+    {"table_saw", "TableSaw", Input::Hold},
+    {"lava_pool", "Lava", Input::Hold},
+    {"cement_machine", "CementMachine", Input::Tap},
+};
+
+class EveryStation : public testing::TestWithParam<Row> {
+protected:
+    static std::string Path() { return std::string("templates/stations/") + GetParam().file; }
+
+    static void ExpectThePlayerInControl(TestKolvark& game) {
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(MiniGameManager::GetForPlayer(game.Player()).ActiveSetup());
+        EXPECT_EQ(Camera::Main()->GetComponentInParent<CameraController>()->ActiveUpdater(), game.Game().GetCamera());
+        EXPECT_TRUE(game.Game().GetControls().Active());
+        EXPECT_TRUE(game.Hand().GetSceneObject().ActiveInHierarchy());
+    }
+
+    static void ExpectTheHandToFlyOn(TestStation& game) {
+        const Vector3 start = game.Hand().Body().Position();
+        EXPECT_TRUE(game.Play(
+            Input::Hold, [&] { return Distance(game.Hand().Body().Position(), start) > 12; }, 2));
+        EXPECT_GT(game.Hand().Body().Position().y, 3);
+    }
+};
+
+TEST_P(EveryStation, KillsWhoeverIsBroughtFromAnySideAndGivesTheHandBack) {
+    const std::pair<float, const char*> approaches[] = {{0, "Hip"}, {90, "Head"}, {200, "LeftShin"}};
+    for (const auto& [yaw, grip] : approaches) {
+        SCOPED_TRACE(grip);
+        TestStation game({.path = Path(), .yaw = yaw});
+        ASSERT_TRUE(game.Bring(grip));
+        game.RunSeconds(1);
+        EXPECT_FALSE(game.Victim().IsDead()) << "The player has not done anything yet.";
+
+        ASSERT_TRUE(game.PlayToEnd(GetParam().input));
+        EXPECT_TRUE(game.Victim().IsDead());
+        EXPECT_EQ(game.Player().Score(), game.Victim().scoreValue);
+        EXPECT_EQ(game.Events(std::string("Fatality_") + GetParam().name).size(), 1u);
+        EXPECT_EQ(game.Hand().joint.Holded(), nullptr);
+        ExpectThePlayerInControl(game);
+        ExpectTheHandToFlyOn(game);
+    }
+}
+
+TEST_P(EveryStation, StandsStillInAPauseAtAnyMomentAndThenWinsTheLevel) {
+    TestStation game({.path = Path(), .bystander = false});
+    game.Flow().pauseMenu.menuRes = Assets::Load<PauseMenu>("templates/menus/pause");
+    game.Flow().pauseMenu.EnsureInit();
+    ASSERT_TRUE(game.Bring());
+
+    for (int pauses = 0; !game.Play(
+             GetParam().input, [&] { return !game.Helper().IsActive(); }, 0.3f);
+         ++pauses) {
+        ASSERT_LT(pauses, 200);
+        ASSERT_TRUE(game.Flow().PauseGame(*game.Flow().TopMenu()));
+        game.AwaitMenu<PauseMenu>();
+        const float stopped = Time::PhysicsNow();
+        game.RunFrames(5);
+        ASSERT_EQ(Time::PhysicsNow(), stopped);
+        game.Tap("Continue");
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Player().IsFinished(); }, 1));
+}
+
+TEST_P(EveryStation, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
+    enum Moment { kAtOnce, kPlaying, kAfterTheKill };
+    for (const Moment moment : {kAtOnce, kPlaying, kAfterTheKill}) {
+        SCOPED_TRACE(moment);
+        TestStation game({.path = Path(), .bystander = false});
+        ASSERT_TRUE(game.Bring());
+        if (moment == kPlaying)
+            std::ignore = game.Play(
+                GetParam().input, [] { return false; }, 1.5f);
+        if (moment == kAfterTheKill) {
+            ASSERT_TRUE(game.Play(GetParam().input, [&] { return game.Victim().IsDead(); }));
+            game.RunFrames(8);
+        }
+        ASSERT_TRUE(game.Flow().LevelRestart());
+        game.Settle();
+        game.TapToPlay();
+
+        ExpectThePlayerInControl(game);
+        EXPECT_TRUE(game.Bring());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::ValuesIn(kStations), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Varkel::Kolvark
