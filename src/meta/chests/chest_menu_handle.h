@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "platform/base/object.h"
 
@@ -10,6 +9,8 @@ class BaseMenu;
 }
 
 namespace Varkel::Kolvark {
+
+class ChestMenu;
 
 /// Lets the win screen send a player who holds all the keys through the chest room before it goes on.
 class ChestMenuHandle {
@@ -22,9 +23,11 @@ class ChestMenuHandle {
     void Prepare(BaseMenu& menu, std::function<void()> onFinish);
 
 private:
-    class Visit;
+    void OpenRoom(BaseMenu& menu);
+    void LeaveRoom();
 
-    std::shared_ptr<Visit> _visit;
+    std::function<void()> _onFinish;
+    Ref<ChestMenu> _chestMenu;
 };
 
 }  // namespace Varkel::Kolvark
