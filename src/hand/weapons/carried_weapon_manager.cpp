@@ -58,7 +58,12 @@ bool CarriedWeaponManager::OffersWeapons() const {
 }
 
 bool CarriedWeaponManager::AcceptsSelection() const {
-    return CanUsePowerup() && !handCharacter->IsBusy() && (weaponManager || !HeldCharacter());
+    // On a road the hand's own flight is always off, which must not count as busy.
+    const HandCharacter& hand = *handCharacter;
+    const bool isBusy = hand.weaponManagers.RunnerModeEnabled()
+                            ? hand.EquippedWeapon() || hand.damageHandler.CooldownActive()
+                            : hand.IsBusy();
+    return CanUsePowerup() && !isBusy && (weaponManager || !HeldCharacter());
 }
 
 void CarriedWeaponManager::WeaponSelected(ItemSet& set, int id) {
@@ -84,7 +89,7 @@ void CarriedWeaponManager::OnHoldStateChanged() {
     // Forgotten first: a power-up may let go at once, which leads back here.
     if (const Ref<BaseCarryWeapon> weapon = std::exchange(_currentWeapon, nullptr)) {
         weapon->Finish(true);
-        UseAsPowerUp();
+        if (!_gameEnded) UseAsPowerUp();  // The run after the last kill needs its character whole.
     }
     UpdateMenuState();
 }

@@ -74,6 +74,7 @@ bool BaseWeaponPowerUp::IsCharacterLost() const {
 
 void BaseWeaponPowerUp::HurtAndDrop(float damage, float stunSeconds) {
     Hand().ReleaseObject();
+    HandBody().MoveRotation(GetTransform().Rotation());  // It has been swung about, and flies on the way it faces.
     FinishUsing();
     _chr->Damage(damage);
     if (_chr->IsDead()) return;

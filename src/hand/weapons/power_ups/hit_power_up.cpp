@@ -110,7 +110,7 @@ void HitPowerUp::NUpdate() {
     const Controls& controls = GetControls();
     if (controls.IsUp()) {
         if (animation.PlayOtherSwing(*this)) SetWaitingForHit(true);
-    } else if (Length(weapon->Velocity()) >= hitAnimationVelocity) {
+    } else if (controls.Pressed() && Length(weapon->Velocity()) >= hitAnimationVelocity) {  // Not the entry's speed.
         if (animation.PlaySwing(*this, controls.Input())) SetWaitingForHit(true);
     }
 }

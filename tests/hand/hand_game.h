@@ -1,0 +1,81 @@
+#pragma once
+
+#include "characters/character/holdable_character.h"
+#include "fatalities/mini_game_manager.h"
+#include "flow/items/item_set.h"
+#include "hand/weapons/power_up_menu.h"
+#include "platform/ui/widgets/button.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+
+/// A started level with an enemy ahead and, so that its death does not end the level, another far to the side.
+/// The player has two of each weapon.
+class HandGame : public TestKolvark {
+public:
+    enum Weapon { kMallet, kGloves, kNunchaku };
+
+    static constexpr const char* kLevel = R"({
+        "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },
+        "other": { "template": "templates/characters/enemy", "position": [-26, 0, 60] } })";
+    static constexpr const char* kPowerUpMode = R"({ "weapon_carry_mode": 0 })";
+
+    explicit HandGame(std::string remote = "{}", std::string level = kLevel)
+        : TestKolvark(Options{.level = std::move(level), .remote = std::move(remote)}) {
+        for (const int id : {kMallet, kGloves, kNunchaku}) Stock().Set(id, 2);
+        TapToPlay();
+        RunSeconds(0.6f);
+    }
+
+    static ItemSet& Weapons() { return Assets::Load<ItemSet>("items/weapons"); }
+    QuantityItemSetData& Stock() const { return Progress().GetQuantityItemSet(Weapons()); }
+    HoldableCharacter& Enemy() const { return Get<HoldableCharacter>("enemy"); }
+    bool IsStationActive() const { return static_cast<bool>(MiniGameManager::GetForPlayer(Player()).ActiveSetup()); }
+
+    /// The first `T` in the level, or null.
+    template <class T>
+    T* Find() const {
+        return Player().template GetComponentInChildren<T>();
+    }
+
+    /// Null while no weapon menu is shown.
+    PowerUpMenu* Menu() const { return Find<PowerUpMenu>(); }
+
+    /// Taps a weapon's button, once the menu has had the time to open.
+    void Choose(Weapon weapon) {
+        RunSeconds(0.3f);
+        finger.Tap(Ref(Menu())->buttons[weapon]);
+    }
+
+    /// Closes the hand on a part of the enemy, from where the hand is.
+    void Grab(Rigidbody& body) {
+        Holdable::HoldPiece piece;
+        Holdable& holdable = *Ref(Holdable::TryGetPiece(&body, &piece));
+        Hand().ResetLastReleseTime();
+        ASSERT_TRUE(Hand().HoldPiece(holdable, piece, body, HandJoint::Mode::Default));
+    }
+
+    /// Flies straight on until `done`.
+    [[nodiscard]] bool FlyUntil(const std::function<bool()>& done, float timeoutSeconds = 4) {
+        Press();
+        const bool arrived = RunUntil(done, timeoutSeconds);
+        finger.Up();
+        return arrived;
+    }
+
+    /// Flies into the enemy.
+    void Catch() {
+        ASSERT_TRUE(FlyUntil([this] { return Hand().joint.Holded() != nullptr; }));
+    }
+
+    /// One stroke of the finger across the screen, or one tap, and the time for a swing.
+    void Swing(float pixels) {
+        Press();
+        for (float done = 0; done < 0.2f; done += frameSeconds) finger.MoveBy({pixels * frameSeconds / 0.2f, 0});
+        if (pixels != 0) RunSeconds(0.2f);
+        finger.Up();
+        RunSeconds(0.4f);
+    }
+};
+
+}  // namespace Varkel::Kolvark
