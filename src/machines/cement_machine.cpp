@@ -54,14 +54,19 @@ void CementMachine::UpdateModes() {
 void CementMachine::Pour() {
     animator->speed = 1;
     cementModule.Update(*this);
-    if (animator->CurrentState(0).normalizedTime >= 1) Set();
+    if (animator->CurrentState(0).normalizedTime >= 1) CompleteMode(Mode::Cement);
 }
 
-void CementMachine::Set() {
-    _mode = Mode::Break;
-    breakingModule.Init();
-    Petrify(Victim());
-    tapEffect->Play();
+void CementMachine::CompleteMode(Mode mode) {
+    if (mode == Mode::Cement) {
+        _mode = Mode::Break;
+        breakingModule.Init();
+        Petrify(Victim());
+        tapEffect->Play();
+    } else if (mode == Mode::Break) {
+        _mode = Mode::Complete;
+        FinishSequence();
+    }
 }
 
 void CementMachine::Petrify(HoldableCharacter& character) const {
@@ -79,12 +84,11 @@ void CementMachine::Chisel() {
     if (!Tapped()) return;
     breakingModule.Break(*this);
     if (!breakingModule.IsBroken()) return;
-    FinishSequence();
+    CompleteMode(Mode::Break);
     breakingModule.Collapse(Frames());
 }
 
 void CementMachine::FinishSequence() {
-    _mode = Mode::Complete;
     Victim().Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
     ForgetCharacter();
     Steps().DoAction([this] { HandBack(afterHandPos->Position()); }, kSecondsToHandBack);

@@ -95,9 +95,10 @@ private:
     void UpdateModes() override;
 
     void Pour();
-    void Set();
     void Petrify(HoldableCharacter& character) const;
     void Chisel();
+    /// Ends that phase and enters the next.
+    void CompleteMode(Mode mode);
     void FinishSequence();
 
     Mode _mode = Mode::Cement;

@@ -10,8 +10,12 @@ VARKEL_FIELDS(Machine, miniGameHelper);
 
 void Machine::FUpdate() {
     if (IsSpent()) return;
-    if (!HasCharacter() && TakeCarriedCharacter()) TakeOver();
+    DetectCharacter();
     if (HasCharacter()) UpdateModes();
+}
+
+void Machine::DetectCharacter() {
+    if (!HasCharacter() && TakeCarriedCharacter()) TakeOver();
 }
 
 void Machine::TakeOver() {

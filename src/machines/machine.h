@@ -30,6 +30,8 @@ protected:
     void FUpdate() override;
 
 private:
+    void DetectCharacter();
+
     TapDetector _taps;
 };
 
