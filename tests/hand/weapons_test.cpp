@@ -167,6 +167,8 @@ TEST(HitPowerUp, EveryWeaponKillsWithItsLastHitHoweverTheEnemyIsHeld) {
         }
         EXPECT_TRUE(game.Enemy().IsDead());
         EXPECT_EQ(powerUp->HitCount(), powerUp->totalHitCount);
+        game.RunSteps(18);
+        EXPECT_NEAR(game.Hand().Body().Position().y, height, 0.1);
         ASSERT_TRUE(game.RunUntil([&] { return !powerUp; }, 3));
         EXPECT_THAT(game.Hand().GetTransform().Forward(), IsNear(kForward, 0.05f));
         ExpectControlIsBack(game);

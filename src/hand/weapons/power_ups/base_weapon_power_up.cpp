@@ -74,12 +74,23 @@ bool BaseWeaponPowerUp::IsCharacterLost() const {
 
 void BaseWeaponPowerUp::HurtAndDrop(float damage, float stunSeconds) {
     Hand().ReleaseObject();
-    HandBody().MoveRotation(GetTransform().Rotation());  // It has been swung about, and flies on the way it faces.
+    LowerHand();
     FinishUsing();
     _chr->Damage(damage);
     if (_chr->IsDead()) return;
     _chr->SwitchMode(HoldableCharacter::Mode::Normal);
     _chr->ragdoll->ApplyStun(stunSeconds);
+}
+
+/// It has been swung about, and the play area would jerk it down from up here.
+void BaseWeaponPowerUp::LowerHand() {
+    const auto glide = [this, from = HandBody().GetPose()](float progress) {
+        const Pose pose = Lerp(from, {_handPos, GetTransform().Rotation()}, progress);
+        HandBody().MovePosition(pose.position);
+        HandBody().MoveRotation(pose.rotation);
+    };
+    _rise.Stop();
+    _rise = Steps().DoRoutine(glide, RiseDuration);
 }
 
 void BaseWeaponPowerUp::FinishUsing() {

@@ -79,13 +79,15 @@ protected:
 
     /// Whether the character has died, been removed or slipped from the hand, so that there is nothing left to do.
     bool IsCharacterLost() const;
-    /// The usual ending: lets go, calls `FinishUsing` and deals `damage`. A survivor lies stunned for a while.
+    /// The usual ending: lets go, lowers the hand, calls `FinishUsing` and deals `damage`. A survivor lies stunned for
+    /// a while.
     void HurtAndDrop(float damage, float stunSeconds);
 
 private:
     void Bind(WeaponManager& manager);
     void HandleListeners();
     void Rise(float progress);
+    void LowerHand();
     void InternalRiseEnd(bool completed);
 
     Ref<WeaponManager> _manager;
