@@ -19,7 +19,7 @@ constexpr float kSwayStep = 0.025f;
 VARKEL_FIELDS(SkinnedProceduralTestDriver, sp, material, numberOfNodes, randomXs, LerpVal, sprite);
 
 void SkinnedProceduralTestDriver::OnCreate() {
-    sp = GetSceneObject().AddComponent<SkinnedProcedural>();
+    sp = GetSceneObject().GetOrAddComponent<SkinnedProcedural>();
     sp->SetMaterial(material.Get());
     // Laid out as a band would be; the strip keeps its own spacing.
     std::vector<Vector2> nodes;
