@@ -40,6 +40,11 @@ Vector2 AElasticBandData::GetSpringForce(int i) const {
     return d / length * spring.springConstant * (spring.restingLength - length);
 }
 
+void AElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings) {
+    PrepareBand(anchorPos, otherAnchorPos, settings.mass, settings.numberOfSpring, static_cast<float>(settings.width),
+                settings.springConstant, settings.gravityScale, settings.drag);
+}
+
 void AElasticBandData::PrepareConstants(float springConstant, float gravityScale, float drag) {
     SpringConstant = springConstant;
     DragScale = GetDragScale(drag);

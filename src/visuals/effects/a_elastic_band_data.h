@@ -68,7 +68,11 @@ public:
     virtual void SetEndPoint(Vector2 value) = 0;
     virtual Vector2 StartPoint() const = 0;
     virtual void SetStartPoint(Vector2 value) = 0;
-    virtual void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings) = 0;
+    /// Lays the masses out and joins them; `anchorPos` ends on the start end and `otherAnchorPos` on the end.
+    virtual void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings);
+    /// `mass` is carried along: every mass weighs 1.
+    virtual void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, float mass, int numberOfSpring, float width,
+                             float springConstant, float gravityScale, float drag) = 0;
 
     /// 1 at no drag down to 0.8 at 10,000.
     static float GetDragScale(float dragValue);

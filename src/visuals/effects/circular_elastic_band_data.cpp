@@ -20,12 +20,6 @@ CircularElasticBandData::CircularElasticBandData(Vector3 anchorPoint, const Elas
     PrepareBand(kZero, anchorPoint, settings);
 }
 
-void CircularElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos,
-                                          const ElasticBandSettings& settings) {
-    PrepareBand(anchorPos, otherAnchorPos, settings.mass, settings.numberOfSpring, static_cast<float>(settings.width),
-                settings.springConstant, settings.gravityScale, settings.drag);
-}
-
 void CircularElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, float, int numberOfSpring,
                                           float width, float springConstant, float gravityScale, float drag) {
     if (numberOfSpring < 2) throw ArgumentOutOfRangeError("A band needs at least two masses.");

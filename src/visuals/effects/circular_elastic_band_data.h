@@ -17,9 +17,9 @@ public:
     void SetEndPoint(Vector2 value) override { Masses.front().center = value; }
     Vector2 StartPoint() const override { return Masses.front().center; }
     void SetStartPoint(Vector2 value) override { Masses.front().center = value; }
-    void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings) override;
+    using AElasticBandData::PrepareBand;
     void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, float mass, int numberOfSpring, float width,
-                     float springConstant, float gravityScale, float drag);
+                     float springConstant, float gravityScale, float drag) override;
 
     /// `mult` points for each point, fading towards the origin, then smoothed ten times round the ring.
     static std::vector<Vector2> CicularSmooth(const std::vector<Vector2>& points, int mult);

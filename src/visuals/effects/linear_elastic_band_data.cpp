@@ -11,12 +11,6 @@ LinearElasticBandData::LinearElasticBandData(Vector3 anchorPoint, const ElasticB
     PrepareBand(kZero, anchorPoint, settings);
 }
 
-void LinearElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos,
-                                        const ElasticBandSettings& settings) {
-    PrepareBand(anchorPos, otherAnchorPos, settings.mass, settings.numberOfSpring, static_cast<float>(settings.width),
-                settings.springConstant, settings.gravityScale, settings.drag);
-}
-
 void LinearElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, float, int numberOfSpring,
                                         float width, float springConstant, float gravityScale, float drag) {
     if (numberOfSpring < 2) throw ArgumentOutOfRangeError("A band needs at least two masses.");

@@ -16,9 +16,9 @@ public:
     void SetEndPoint(Vector2 value) override { Masses.front().center = value; }
     Vector2 StartPoint() const override { return Masses.back().center; }
     void SetStartPoint(Vector2 value) override { Masses.back().center = value; }
-    void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings) override;
+    using AElasticBandData::PrepareBand;
     void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, float mass, int numberOfSpring, float width,
-                     float springConstant, float gravityScale, float drag);
+                     float springConstant, float gravityScale, float drag) override;
 };
 
 }  // namespace Varkel

@@ -252,12 +252,15 @@ void LiquidSimulationComponent::ShaderControl::LogErrors() {
 }
 
 void LiquidSimulationComponent::ShaderControl::BitonicSortGpu(int count) {
+    RunSortPasses(*_shader, k_bitonicSortMerge, count);
+}
+
+void LiquidSimulationComponent::ShaderControl::RunSortPasses(ComputeShader& shader, int kernel, int count) {
     for (unsigned block = 1; block < static_cast<unsigned>(count); block *= 2) {
         for (unsigned step = block; step >= 1; step /= 2) {
-            _shader->SetInt("sortPass1", static_cast<int>(block));
-            _shader->SetInt("sortPass2", static_cast<int>(step));
-            _shader->Dispatch(k_bitonicSortMerge,
-                              static_cast<int>(static_cast<unsigned>(count) / c_particleThreadCount));
+            shader.SetInt("sortPass1", static_cast<int>(block));
+            shader.SetInt("sortPass2", static_cast<int>(step));
+            shader.Dispatch(kernel, static_cast<int>(static_cast<unsigned>(count) / c_particleThreadCount));
         }
     }
 }
@@ -389,13 +392,7 @@ LiquidSimulationComponent::BitonicSortTester::BitonicSortTester(ComputeShader& s
 
     if (gpuMode) {
         shader.SetInt("calculateCount", kCount);
-        for (unsigned block = 1; block < kCount; block *= 2) {
-            for (unsigned step = block; step >= 1; step /= 2) {
-                shader.SetInt("sortPass1", static_cast<int>(block));
-                shader.SetInt("sortPass2", static_cast<int>(step));
-                shader.Dispatch(bitonicSortMerge, kCount / ShaderControl::c_particleThreadCount);
-            }
-        }
+        ShaderControl::RunSortPasses(shader, bitonicSortMerge, kCount);
     } else {
         BitonicSort(_entries);
     }

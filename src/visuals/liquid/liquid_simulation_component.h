@@ -156,6 +156,8 @@ public:
                             Vector3 debugTranslate);
         void Update(const Data& data, int updateCount);
         void BitonicSortGpu(int count);
+        /// Every pass of a sort of `count` entries with `kernel` of `shader`.
+        static void RunSortPasses(ComputeShader& shader, int kernel, int count);
         static float R(float min, float max);
 
         ComputeShader& RuntimeShader() const { return *_shader; }
