@@ -121,6 +121,18 @@ TEST_F(Pour, SpawnsOnlyWhatFitsAndSendsOnlyThat) {
     EXPECT_EQ(last[4].density, 0);
 }
 
+TEST_F(Pour, ReportsAndMendsAParticleThatLostItsNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Data().SpawnParticles(std::vector{Liquid::Particle({nan, 0}, {0, 0}, kRed)});
+    level.RunFrame();
+    EXPECT_EQ(Data().shaderControl.Errors().array[0], 1);
+    EXPECT_GE(level.Count("1 "), 1);
+    const Liquid::Particle mended = ReadParticles().back();
+    EXPECT_TRUE(std::isfinite(mended.position[0]));
+    level.RunFrame();
+    EXPECT_THAT(Data().shaderControl.Errors().Span(), testing::Each(0)) << "each update reports afresh";
+}
+
 TEST(Liquid, StartsWithItsBuffersSizedAndItsWallsClosed) {
     TestLevel level(
         R"({ "liquid": { "kind": "LiquidSimulation", "position": [1, 2, 0], "maxParticleCount": 100, "initialParticleCount": 500,
