@@ -1,9 +1,9 @@
 #include "visuals/polygons/polygon_renderer.h"
+#include "platform/physics2d/colliders_2d.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "support/test_engine.h"
 #include "visuals/polygon_fixture.h"
-#include "platform/physics2d/colliders_2d.h"
 #include "visuals/polygons/basic_polygon_visualizer.h"
 #include "visuals/polygons/platforms/polygon_utilities.h"
 #include "visuals/polygons/polygon_calculator.h"
@@ -180,6 +180,9 @@ TEST_F(PolygonDrawing, ABehaviourDrawsItsOwnPolygonsWhenEnabled) {
     test.Use(true, false, false);
     SceneObject& object = SceneObject::Create("drawing");
     object.SetActive(false);
+    // A mesh that the object already shows, and that others may share, is left as it is.
+    Mesh& shared = New<Mesh>(MeshData{.vertices = {kZero}});
+    object.AddComponent<MeshRenderer>().mesh = shared;
     auto& renderer = object.AddComponent<PolygonRenderer>();
     renderer.data.polygons = {square};
     renderer.data.visualizer = test.visualizer;
@@ -189,6 +192,7 @@ TEST_F(PolygonDrawing, ABehaviourDrawsItsOwnPolygonsWhenEnabled) {
     EXPECT_EQ(renderer.Instance()->GetTransform(), &object.GetTransform());
     EXPECT_EQ(object.GetComponent<MeshRenderer>()->mesh->colors.at(0), kBlue);
     EXPECT_EQ(object.GetComponent<MeshRenderer>()->mesh->VertexCount(), 4);
+    EXPECT_EQ(shared.VertexCount(), 1);
 }
 
 }  // namespace
