@@ -1,12 +1,18 @@
+#include "kits/platformer/ai/area_based_ai.h"
+#include "kits/platformer/attacks/melee_attack.h"
 #include "kits/platformer/character_2d.h"
+#include "kits/platformer/damage_handler.h"
+#include "kits/platformer/decoy_module_data.h"
 #include "kits/platformer/movement/climb_from_corner.h"
 #include "kits/platformer/movement/side_2d_move.h"
+#include "kits/projectiles/projectile.h"
 #include "support/test_level.h"
 
 namespace Varkel {
 namespace {
 
-constexpr int kIdle = 0, kWalk = 1, kJump = 2, kClimb = 4;
+constexpr int kIdle = 0, kWalk = 1, kJump = 2, kClimb = 4, kSwing = 5, kThrust = 6, kDash = 7, kHurt = 10, kDie = 11;
+constexpr int kSword = 0, kDashAction = 1, kBow = 2, kDecoy = 3, kBombs = 4;
 
 /// The sample platformer level: a floor with its top at 0, a ledge 2.8 high from x 7 to 11, a one-way shelf, the hero
 /// at the origin facing right and a foe at x 18 facing left.
@@ -21,6 +27,24 @@ struct PlatformerLevel : testing::Test {
     }
 
     void Settle() { level.RunSteps(25); }
+
+    /// Puts the foe, left alone by its AI, `distance` ahead of the hero and facing it.
+    void FoeAhead(float distance) {
+        foe.SetControlModulesEnabled(false);
+        foe.Input().Reset();
+        foe.SetPosition(hero.Position() + Vector3(distance, 0, 0));
+        foe.SetDirection(-1);
+        Settle();
+    }
+
+    /// Presses an action for a step and releases it.
+    void Tap(Character2D& character, int action) {
+        character.Input().UpdateAction(action, true);
+        level.RunSteps(1);
+        character.Input().UpdateAction(action, false);
+    }
+
+    float Lost(const Character2D& character) const { return character.MaxHealth() - character.HealthValue(); }
 };
 
 TEST_F(PlatformerLevel, TheHeroWalksTurnsAndStops) {
@@ -104,6 +128,142 @@ TEST_F(PlatformerLevel, TheHeroClimbsOntoTheLedgeItJumpsAt) {
     }
     EXPECT_TRUE(sawClimb);
     EXPECT_TRUE(climbed) << testing::PrintToString(hero.Position());
+}
+
+TEST_F(PlatformerLevel, ASwingHitsOnlyInItsActiveWindowAndAFollowUpPressChainsTheCombo) {
+    FoeAhead(1.6f);
+    hero.Input().UpdateAction(kSword, true);
+    level.RunSteps(1);
+    EXPECT_EQ(Playing(hero), kSwing);
+    EXPECT_EQ(foe.HealthValue(), foe.MaxHealth());
+    hero.Input().UpdateAction(kSword, false);
+    level.RunSteps(2);
+    Tap(hero, kSword);
+    level.RunSteps(21);
+    const float first = Lost(foe);
+    EXPECT_TRUE(first == 2 || first == 4) << first;
+    EXPECT_NE(hero.CurrentState(), nullptr);
+    EXPECT_EQ(Playing(hero), kThrust);
+
+    // The thrust knocks back: it breaks the poise, so the foe staggers and is pushed.
+    level.RunSteps(9);
+    EXPECT_GT(Lost(foe), first);
+    EXPECT_EQ(foe.CurrentState(), foe.DamageHandler());
+    EXPECT_EQ(Playing(foe), kHurt);
+    level.RunSteps(30);
+    EXPECT_EQ(hero.CurrentState(), nullptr);
+    EXPECT_EQ(foe.CurrentState(), nullptr);
+    EXPECT_EQ(hero.GetComponentInChildren<MeleeAttack>()->CurrentAttack(), 0);
+}
+
+TEST_F(PlatformerLevel, TheDashCoversItsDistanceAndPushesTheFoe) {
+    FoeAhead(4);
+    const float start = hero.Position().x;
+    Tap(hero, kDashAction);
+    EXPECT_EQ(Playing(hero), kDash);
+    level.RunSteps(40);
+    EXPECT_EQ(hero.CurrentState(), nullptr);
+    EXPECT_GT(Lost(foe), 0);
+    EXPECT_GT(foe.Position().x - hero.Position().x, 1);
+    EXPECT_GT(hero.Position().x - start, 2);
+}
+
+TEST_F(PlatformerLevel, AnArrowFliesToTheTargetSticksAndSlowsIt) {
+    FoeAhead(8);
+    hero.Input().Target = foe;
+    Tap(hero, kBow);
+    EXPECT_NE(hero.CurrentState(), nullptr);
+    level.RunSteps(60);
+    EXPECT_EQ(Lost(foe), 1.5f);
+    EXPECT_EQ(foe.GetComponent<Side2DMove>()->walkSpeed, 2);
+    level.RunSteps(100);
+    EXPECT_EQ(foe.GetComponent<Side2DMove>()->walkSpeed, 4);
+}
+
+TEST_F(PlatformerLevel, ABombExplodesOnTheFoeAfterItsFuse) {
+    FoeAhead(7);
+    hero.Input().Target = foe;
+    Tap(hero, kBombs);
+    ASSERT_NE(hero.CurrentState(), nullptr);
+    level.RunSteps(120);
+    EXPECT_EQ(Lost(foe), 2.5f);
+    EXPECT_EQ(Lost(hero), 0);
+}
+
+TEST_F(PlatformerLevel, ALethalHitPlaysTheDeathAndStopsTheFoe) {
+    FoeAhead(3);
+    int deaths = 0;
+    foe.OnDeath = [&](Character2D&) { ++deaths; };
+    hero.Attack(foe, DamageData(20, hero.PhysicalCenter()));
+    EXPECT_FALSE(foe.Alive());
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(Playing(foe), kDie);
+    level.RunSteps(60);
+    EXPECT_FALSE(foe.Enabled());
+    hero.Attack(foe, DamageData(1, hero.PhysicalCenter()));
+    EXPECT_EQ(foe.CurrentState(), foe.DamageHandler());
+}
+
+TEST_F(PlatformerLevel, TheDecoyStandsInForTheHeroUntilItVanishes) {
+    FoeAhead(12);
+    auto& skill = dynamic_cast<DecoyModuleData::Module&>(*hero.States().mappings.at(kDecoy).Module());
+    const Vector3 spot = hero.Position();
+    Tap(hero, kDecoy);
+    ASSERT_EQ(hero.CurrentState(), &skill);
+    Character2D* decoy = skill.Decoy();
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_FALSE(decoy->Active());
+    level.RunSteps(16);
+    ASSERT_TRUE(decoy->Active());
+    EXPECT_THAT(decoy->Position(), IsNear(spot, 0.05f));
+    EXPECT_EQ(decoy->MaxHealth(), 20);
+    EXPECT_EQ(decoy->HealthValue(), 20);
+    EXPECT_EQ(decoy->Team, hero.Team);
+    EXPECT_EQ(decoy->GetComponentInChildren<MeleeAttack>()->damage, 3);
+    EXPECT_TRUE(decoy->ControlModules()[0]->IsEnabled());
+    EXPECT_LT(hero.CurrentVelocity().x, 0);
+    EXPECT_TRUE(hero.IsWalkDisabled());
+
+    level.RunSteps(30);
+    Tap(hero, kDecoy);
+    EXPECT_EQ(hero.CurrentState(), nullptr);
+    level.RunSteps(200);
+    EXPECT_FALSE(decoy->Active());
+    Tap(hero, kDecoy);
+    EXPECT_EQ(hero.CurrentState(), &skill);
+    EXPECT_EQ(skill.Decoy(), decoy);
+}
+
+TEST_F(PlatformerLevel, TheFoeNoticesTheHeroWalksUpAndAttacks) {
+    foe.SetPosition(hero.Position() + Vector3(8, 0, 0));
+    level.RunSteps(20);
+    const auto& brain = *foe.GetComponentInChildren<AreaBasedAI>();
+    ASSERT_EQ(brain.Targets().size(), 1u);
+    EXPECT_EQ(brain.Targets()[0].Get(), &hero);
+    bool approached = false;
+    for (int step = 0; step < 400 && Lost(hero) == 0; ++step) {
+        level.RunSteps(1);
+        approached = approached || (brain.CurrentRuleId() == 1 && foe.CurrentVelocity().x < -1);
+    }
+    EXPECT_TRUE(approached);
+    EXPECT_GT(Lost(hero), 0);
+    EXPECT_LT(foe.Position().x - hero.Position().x, 2.5f);
+}
+
+TEST_F(PlatformerLevel, TheHeroFightsTheFoeToTheEnd) {
+    foe.SetPosition(hero.Position() + Vector3(6, 0, 0));
+    bool foeSwung = false;
+    for (int step = 0; step < 1500 && foe.Alive() && hero.Alive(); ++step) {
+        const float gap = foe.Position().x - hero.Position().x;
+        hero.Input().MoveInput = {std::abs(gap) > 1.5f ? (gap > 0 ? 1.f : -1.f) : 0.f, 0};
+        if (std::abs(gap) <= 1.6f) hero.SetDirection(gap);
+        hero.Input().UpdateAction(kSword, std::abs(gap) <= 1.8f && step % 10 < 5);
+        level.RunSteps(1);
+        foeSwung = foeSwung || dynamic_cast<MeleeAttack*>(foe.CurrentState());
+    }
+    EXPECT_TRUE(foeSwung);
+    EXPECT_FALSE(foe.Alive());
+    EXPECT_TRUE(hero.Alive());
 }
 
 }  // namespace
