@@ -7,6 +7,7 @@
 #include "kits/platformer/movement/side_2d_move.h"
 #include "kits/projectiles/projectile.h"
 #include "support/test_level.h"
+#include "support/test_screen.h"
 
 namespace Varkel {
 namespace {
@@ -264,6 +265,41 @@ TEST_F(PlatformerLevel, TheHeroFightsTheFoeToTheEnd) {
     EXPECT_TRUE(foeSwung);
     EXPECT_FALSE(foe.Alive());
     EXPECT_TRUE(hero.Alive());
+}
+
+TEST(PlatformerPictures, TheLevelShowsTheHeroTheFoeAndTheirFight) {
+    TestLevel level("samples/kits/platformer_level");
+    TestScreen screen({540, 960});
+    auto& hero = level.Get<Character2D>("hero");
+    auto& foe = level.Get<Character2D>("foe");
+    foe.SetPosition({5, 0, 0});
+    level.RunSteps(30);
+    screen.Draw();
+    const Color heroColor = screen.AtWorld(hero.Center());
+    const Color foeColor = screen.AtWorld(foe.Center());
+    EXPECT_GT(heroColor.b, heroColor.r + 0.2f) << testing::PrintToString(heroColor);
+    EXPECT_GT(foeColor.r, foeColor.b + 0.2f) << testing::PrintToString(foeColor);
+
+    const auto act = [&](int action, int steps) {
+        hero.Input().UpdateAction(action, true);
+        level.RunSteps(1);
+        hero.Input().UpdateAction(action, false);
+        level.RunSteps(steps);
+        screen.Draw();
+    };
+    act(kDecoy, 20);
+    hero.Input().MoveInput = {1, 0};
+    level.RunSteps(12);
+    hero.Input().MoveInput = {0, 0};
+    act(kSword, 8);
+    level.RunSteps(60);
+    screen.Draw();
+    hero.Input().UpdateJump(true);
+    level.RunSteps(12);
+    screen.Draw();
+    hero.Input().UpdateJump(false);
+    level.RunSteps(200);
+    screen.Draw();
 }
 
 }  // namespace

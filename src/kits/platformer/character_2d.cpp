@@ -302,8 +302,8 @@ bool Character2D::IsEnemy(const Character2D& character) const {
 }
 
 bool Character2D::IsEnemy(const GameSetup& gameSetup, int team) const {
-    if (&gameSetup != _gameSetup.Get() || !Alive()) return false;
-    return const_cast<GameSetup&>(gameSetup).Teams().IsEnemy(Team, team);
+    if (Ref<GameSetup>(const_cast<GameSetup&>(gameSetup)) != _gameSetup || !Alive()) return false;
+    return gameSetup.Teams().IsEnemy(Team, team);
 }
 
 Character2D* Character2D::FromCollider(const Collider2D& collider) {

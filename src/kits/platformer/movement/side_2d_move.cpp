@@ -8,13 +8,9 @@ namespace Varkel {
 VARKEL_FIELDS(Side2DMove, groundForce, airForce, breakForce, walkSpeed, walkAnimMultiplayer, landingAnimation,
               walkAnimation);
 
-bool Side2DMove::UpdateModule(Character2D& character, GroundContact& contact, WalkMode walkMode) {
-    const CharacterInput& input = character.Input();
-    const float x = input.MoveInput.x;
+bool Side2DMove::Walk(Character2D& character, GroundContact& contact, WalkMode walkMode, bool wasOnGround) {
+    const float x = character.Input().MoveInput.x;
     const float vx = character.CurrentVelocity().x;
-    const bool wasOnGround = contact.OnGround();
-    if (character.IsRigidbodySleeping() && SqrLength(input.MoveInput) < 1e-10f) return true;
-
     const float now = Time::PhysicsNow();
     Vector2 normal;
     Rigidbody2D* ground = character.FindGround(normal);
@@ -22,15 +18,15 @@ bool Side2DMove::UpdateModule(Character2D& character, GroundContact& contact, Wa
         contact = {ground, normal};
         if (contact.OnGround()) _lastGroundTime = now;
     }
-    if (walkMode == WalkMode::NoMoveOrAnimate) return true;
+    if (walkMode == WalkMode::NoMoveOrAnimate) return false;
 
     float limit = groundForce;
     if (!contact.OnGround()) {
         limit = airForce;
-        if (x == 0) return true;
+        if (x == 0) return false;
     }
     character.SetDirection(x);
-    if (limit <= 0) return true;
+    if (limit <= 0) return false;
 
     const float target = x * walkSpeed;
     if (!Approximately(target, vx)) {
@@ -38,7 +34,17 @@ bool Side2DMove::UpdateModule(Character2D& character, GroundContact& contact, Wa
         const float force = Clamp((target - vx) * character.Mass() / Time::PhysicsDelta(), -limit, limit);
         character.AddForce({force, 0});
     }
+    return true;
+}
 
+bool Side2DMove::UpdateModule(Character2D& character, GroundContact& contact, WalkMode walkMode) {
+    const CharacterInput& input = character.Input();
+    const float x = input.MoveInput.x;
+    const float vx = character.CurrentVelocity().x;
+    const bool wasOnGround = contact.OnGround();
+    if (!character.IsRigidbodySleeping() || SqrLength(input.MoveInput) >= 1e-10f) {
+        if (!Walk(character, contact, walkMode, wasOnGround)) return true;
+    }
     if (walkMode != WalkMode::Normal || !contact.OnGround()) return true;
     AAnimation& animation = character.Animation();
     if (!wasOnGround && landingAnimation >= 0) {

@@ -29,6 +29,9 @@ class Side2DMove : public Behaviour, public BaseMoveModule {
     void SetEnabled(Character2D&, bool) override {}
 
 private:
+    /// The ground probe and the walking force. False when the step ends before the animation.
+    bool Walk(Character2D& character, GroundContact& contact, WalkMode walkMode, bool wasOnGround);
+
     float _lastGroundTime = 0;
     AnimationStateSafe _landingAnimState;
 };
