@@ -1,3 +1,5 @@
+#include "kits/camera/camera_2d_component.h"
+#include "kits/camera/side_2d_camera.h"
 #include "kits/platformer/ai/area_based_ai.h"
 #include "kits/platformer/attacks/melee_attack.h"
 #include "kits/platformer/character_2d.h"
@@ -21,6 +23,12 @@ struct PlatformerLevel : testing::Test {
     TestLevel level{"samples/kits/platformer_level"};
     Character2D& hero = level.Get<Character2D>("hero");
     Character2D& foe = level.Get<Character2D>("foe");
+    Side2DCamera& camera = *ACameraController::FindOrCreateForLevel<Side2DCamera>(level.Player());
+
+    PlatformerLevel() {
+        camera.SetTargetCharacter(&hero);
+        camera.GoTargetImmediate();
+    }
 
     int Playing(const Character2D& character) const {
         const AnimationState* state = character.Animation().GetCurrent();
@@ -129,6 +137,12 @@ TEST_F(PlatformerLevel, TheHeroClimbsOntoTheLedgeItJumpsAt) {
     }
     EXPECT_TRUE(sawClimb);
     EXPECT_TRUE(climbed) << testing::PrintToString(hero.Position());
+    hero.Input().MoveInput = {0, 0};
+    level.RunSteps(10);
+    EXPECT_EQ(camera.Data(), level.Get<Camera2DComponent::BaseData>("ledgeView").Record());
+    hero.SetPosition({-6, 0, 0});
+    level.RunSteps(10);
+    EXPECT_EQ(camera.Data(), level.Get<Camera2DComponent::BaseData>("room").Record());
 }
 
 TEST_F(PlatformerLevel, ASwingHitsOnlyInItsActiveWindowAndAFollowUpPressChainsTheCombo) {
@@ -272,7 +286,10 @@ TEST(PlatformerPictures, TheLevelShowsTheHeroTheFoeAndTheirFight) {
     TestScreen screen({540, 960});
     auto& hero = level.Get<Character2D>("hero");
     auto& foe = level.Get<Character2D>("foe");
-    foe.SetPosition({5, 0, 0});
+    auto& camera = *ACameraController::FindOrCreateForLevel<Side2DCamera>(level.Player());
+    camera.SetTargetCharacter(&hero);
+    camera.GoTargetImmediate();
+    foe.SetPosition({4, 0, 0});
     level.RunSteps(30);
     screen.Draw();
     const Color heroColor = screen.AtWorld(hero.Center());
