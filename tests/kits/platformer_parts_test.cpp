@@ -77,6 +77,96 @@ TEST_F(Arena, LaterMoveModulesOverrideEarlierOnesAndAreSwitchedInOrder) {
     EXPECT_EQ(fighter.CurrentMoveModuleIndex(), 1);
 }
 
+/// A state module that records what it is asked, and accepts or goes on as told.
+struct Skill : Behaviour, IStateModule {
+    bool UpdateModule(Character2D&, CharacterInput::Button, Character2DState&) override {
+        log->push_back(name + " update");
+        return goesOn;
+    }
+    bool TryEnable(Character2D&, CharacterInput::Button, int) override {
+        log->push_back(name + " try");
+        return accepts;
+    }
+    void Interrupted(Character2D&) override { log->push_back(name + " interrupted"); }
+    int ActionCount() const override { return 1; }
+    void Attached(Character2D&) override {}
+    void Deattached() override {}
+
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    bool accepts = true;
+    bool goesOn = true;
+};
+
+TEST_F(Arena, HeldButtonsAskTheirModulesAndTheHighestAcceptingOneWins) {
+    Character2D& fighter = Fighter(0, 1);
+    std::vector<std::string> log;
+    Skill* skills[3];
+    for (int i = 0; i < 3; ++i) {
+        skills[i] = &fighter.GetSceneObject().AddComponent<Skill>();
+        skills[i]->log = &log;
+        skills[i]->name = std::to_string(i);
+        fighter.SetModule(i, skills[i], 0);
+    }
+    skills[1]->accepts = false;
+    fighter.Input().UpdateActions(false, true);
+    RunSteps(2);
+    EXPECT_THAT(log, testing::ElementsAre("1 try", "1 try"));
+    EXPECT_EQ(fighter.CurrentState(), nullptr);
+
+    log.clear();
+    fighter.Input().UpdateActions(true, false, true);
+    RunSteps(1);
+    EXPECT_THAT(log, testing::ElementsAre("0 try", "2 try", "0 interrupted", "2 update"));
+    EXPECT_EQ(fighter.CurrentState(), skills[2]);
+
+    log.clear();
+    skills[2]->goesOn = false;
+    RunSteps(1);
+    EXPECT_THAT(log, testing::ElementsAre("2 update"));
+    EXPECT_EQ(fighter.CurrentState(), nullptr);
+    EXPECT_EQ(fighter.BodyState(), WalkMode::Normal);
+
+    // A state that ends in its first update is released in the step it began.
+    log.clear();
+    fighter.Input().UpdateActions(false, false, false);
+    fighter.Input().UpdateAction(0, true);
+    skills[0]->goesOn = false;
+    RunSteps(1);
+    EXPECT_THAT(log, testing::ElementsAre("0 try", "0 update"));
+    EXPECT_EQ(fighter.CurrentState(), nullptr);
+}
+
+TEST_F(Arena, RulesAreDrawnByWeightAndAnEnemyOutsideTheReleaseBoxIsForgotten) {
+    Character2D& hero = Fighter(-3, 0, "templates/platformer/hero");
+    Character2D& foe = Fighter(0, 1);
+    auto& rules = New<AreaBasedAIData>();
+    const Rect everywhere{-30, -30, 60, 60};
+    const AreaBasedAIData::ActionSequence pause{
+        {{.type = AreaBasedAIData::ActionType::WaitTime, ._actionParameter = 0.03f}}};
+    rules.rules = {{.area = everywhere, .weight = 1, .actions = pause},
+                   {.area = everywhere, .weight = 3, .actions = pause}};
+    auto& brain = *foe.GetComponentInChildren<AreaBasedAI>();
+    brain.data = rules;
+    foe.SetControlModulesEnabled(true);
+    foe.Reset(setup, 1);
+    int drawn[2] = {0, 0};
+    int last = -1;
+    for (int step = 0; step < 1200; ++step) {
+        RunSteps(1);
+        if (brain.CurrentRuleId() >= 0 && last < 0) ++drawn[brain.CurrentRuleId()];
+        last = brain.CurrentRuleId();
+    }
+    EXPECT_EQ(brain.Targets().size(), 1u);
+    EXPECT_GE(drawn[0] + drawn[1], 250);
+    EXPECT_NEAR(static_cast<float>(drawn[1]) / static_cast<float>(drawn[0] + drawn[1]), 0.75f, 0.07f);
+
+    hero.SetPosition({-40, 0, 0});
+    RunSteps(3);
+    EXPECT_TRUE(brain.Targets().empty());
+    EXPECT_EQ(brain.CurrentRuleId(), -1);
+}
+
 TEST_F(Arena, WithoutAHandlerDamageBreaksPoiseAndDeathStopsTheCharacter) {
     Character2D& fighter = Fighter(0, 1);
     fighter._damageHandler = nullptr;

@@ -7,6 +7,7 @@
 #include "kits/platformer/decoy_module_data.h"
 #include "kits/platformer/movement/climb_from_corner.h"
 #include "kits/platformer/movement/side_2d_move.h"
+#include "kits/platformer/surface_filter.h"
 #include "kits/projectiles/projectile.h"
 #include "support/test_level.h"
 #include "support/test_screen.h"
@@ -143,6 +144,15 @@ TEST_F(PlatformerLevel, TheHeroClimbsOntoTheLedgeItJumpsAt) {
     hero.SetPosition({-6, 0, 0});
     level.RunSteps(10);
     EXPECT_EQ(camera.Data(), level.Get<Camera2DComponent::BaseData>("room").Record());
+}
+
+TEST_F(PlatformerLevel, TheOneWayShelfCountsAsGroundToStandOn) {
+    EXPECT_EQ(hero.groundFilter->GroundLayerMask(), Layers::Mask({"Ground", "OneWay"}));
+    hero.SetPosition({-4, 4, 0});
+    level.RunSteps(50);
+    EXPECT_TRUE(hero.OnGroundStanding());
+    EXPECT_NEAR(hero.Position().y, 2.5f, 0.05f);
+    EXPECT_EQ(Playing(hero), kIdle);
 }
 
 TEST_F(PlatformerLevel, ASwingHitsOnlyInItsActiveWindowAndAFollowUpPressChainsTheCombo) {
@@ -304,18 +314,33 @@ TEST(PlatformerPictures, TheLevelShowsTheHeroTheFoeAndTheirFight) {
         level.RunSteps(steps);
         screen.Draw();
     };
+    act(kSword, 9);
     act(kDecoy, 20);
+    level.RunSteps(90);
+    screen.Draw();
+
+    // Over to the ledge, up its side, and shots from the top at the foe below.
+    foe.SetPosition({16, 0, 0});
+    hero.SetPosition({3, 0, 0});
     hero.Input().MoveInput = {1, 0};
-    level.RunSteps(12);
+    for (int step = 0; step < 150 && hero.Position().y < 2.7f; ++step) {
+        if (hero.Position().x > 4.6f && hero.OnGround() && hero.Position().y < 1) {
+            hero.Input().UpdateJump(true);
+            level.RunSteps(3);
+            hero.Input().UpdateJump(false);
+        }
+        level.RunSteps(1);
+        if (step == 30) screen.Draw();
+    }
     hero.Input().MoveInput = {0, 0};
-    act(kSword, 8);
-    level.RunSteps(60);
+    level.RunSteps(20);
     screen.Draw();
-    hero.Input().UpdateJump(true);
-    level.RunSteps(12);
-    screen.Draw();
-    hero.Input().UpdateJump(false);
-    level.RunSteps(200);
+    EXPECT_GT(hero.Position().y, 2.7f);
+    hero.Input().Target = foe;
+    act(kBow, 12);
+    level.RunSteps(30);
+    act(kBombs, 20);
+    level.RunSteps(16);
     screen.Draw();
 }
 
