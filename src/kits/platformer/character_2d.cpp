@@ -435,8 +435,12 @@ bool Character2D::FindGroundAtPosition(Vector2 position, float checkDistance, Ra
     return true;
 }
 
-void Character2D::AddVisibilityListener(Object& owner, std::function<void(bool)> listener) {
-    _animation->VisibilityChanged.Add(&owner, std::move(listener));
+EventToken Character2D::AddVisibilityListener(Object& owner, std::function<void(bool)> listener) {
+    return _animation->VisibilityChanged.Add(&owner, std::move(listener));
+}
+
+void Character2D::RemoveVisibilityListener(EventToken token) {
+    _animation->VisibilityChanged.Remove(token);
 }
 
 }  // namespace Varkel

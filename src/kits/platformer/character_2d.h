@@ -217,8 +217,9 @@ public:
     /// Whether the body fits at `position` with its feet above the ground; `distance` is how far below them it lies.
     bool FindGroundAtPosition(Vector2 position, float checkDistance, RaycastHit2D& hit) const;
 
-    /// Adds to or removes from the animation player's event.
-    void AddVisibilityListener(Object& owner, std::function<void(bool)> listener);
+    /// Adds to or removes from the animation player's event: raised when the character's look becomes visible or not.
+    EventToken AddVisibilityListener(Object& owner, std::function<void(bool)> listener);
+    void RemoveVisibilityListener(EventToken token);
 
 private:
     void OnCreate() override;

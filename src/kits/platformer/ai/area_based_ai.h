@@ -33,6 +33,8 @@ public:
         Vector3 _targetPos = kZero;
 
         bool DoingRule() const { return _ruleId >= 0; }
+        /// The running sequence: a rule's, or the default one.
+        const AreaBasedAIData::ActionSequence* CurrentRule() const { return _actions; }
         int NextAction() const { return _nextAction; }
         void SetNextAction(int index);
         void SetRule(Character2D& character, const Candidate& candidate);
