@@ -101,6 +101,9 @@ TEST(Side2DCamera, TheFirstRecordOfTheHighestPriorityIsInForce) {
     EXPECT_EQ(list.Selected(), 'b');
     list.Add('a', 2);
     EXPECT_EQ(list.Selected(), 'a');
+    list.Add('d', 2);
+    list.Remove('b');  // The last one takes its place, and so comes before 'a'.
+    EXPECT_EQ(list.Selected(), 'd');
     list.Clear();
     EXPECT_EQ(list.SelectedPair(), nullptr);
 
