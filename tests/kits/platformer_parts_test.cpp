@@ -1,5 +1,7 @@
 #include "core/loading/game_setup.h"
 #include "kits/platformer/ai/area_based_ai.h"
+#include "kits/platformer/attacks/melee_attack.h"
+#include "kits/platformer/attacks/range_attack.h"
 #include "kits/platformer/character_2d.h"
 #include "kits/platformer/character_effects.h"
 #include "kits/platformer/damage_handler.h"
@@ -353,6 +355,38 @@ TEST_F(Arena, ABombThatMeetsNothingExplodesWhenItsLifeRunsOut) {
     RunSteps(1);
     EXPECT_FALSE(bomb.GetSceneObject().ActiveSelf());
     EXPECT_EQ(enemy.HealthValue(), enemy.MaxHealth());
+}
+
+TEST_F(Arena, ASwingFadesTheWalkAndHoldsTheJump) {
+    Character2D& fighter = Fighter(0, 1);
+    RunSteps(5);
+    fighter.Input().MoveInput = {1, 0};
+    fighter.Input().UpdateActions(true);
+    fighter.Input().UpdateJump(true);
+    RunSteps(1);
+    EXPECT_NEAR(fighter.Input().MoveInput.x, 0.9f, 1e-5f);
+    RunSteps(1);
+    EXPECT_NEAR(fighter.Input().MoveInput.x, 0.81f, 1e-5f);
+    EXPECT_FALSE(fighter.Input().Jump.Value);
+    EXPECT_TRUE(fighter.OnGround());
+    EXPECT_EQ(fighter.BodyState(), WalkMode::NoAnimation);
+}
+
+TEST_F(Arena, WithoutATargetAShotGoesStraightUpOrNowhere) {
+    Character2D& hero = Fighter(0, 0, "templates/platformer/hero");
+    auto& bow = *hero.States().mappings.at(2).Module();
+    auto& range = dynamic_cast<RangeAttack&>(bow);
+    RunSteps(5);
+    range.shootData = {.speed = 10, .angle = 30, .aimMode = ProjectileShootData::AimMode::ReduceSpeed};
+    EXPECT_FALSE(hero.TrySetCurrentState(range, 2, false));
+    range.shootData.aimMode = ProjectileShootData::AimMode::FixedValues;
+    EXPECT_TRUE(hero.TrySetCurrentState(range, 2, false));
+    Vector3 velocity;
+    EXPECT_TRUE(range.TryCalculateVelocity(hero, nullptr, velocity));
+    EXPECT_THAT(velocity, IsNear(ProjectileShootData::ToVelocity(10, 30 * kDeg2Rad)));
+    hero.SetDirection(-1);
+    EXPECT_TRUE(range.TryCalculateVelocity(hero, nullptr, velocity));
+    EXPECT_LT(velocity.x, 0);
 }
 
 TEST(AreaBasedAIData, AWholeNumberParameterTruncatesAndOverflowsToTheSmallestInt) {
