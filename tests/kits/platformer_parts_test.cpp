@@ -357,6 +357,27 @@ TEST_F(Arena, ABombThatMeetsNothingExplodesWhenItsLifeRunsOut) {
     EXPECT_EQ(enemy.HealthValue(), enemy.MaxHealth());
 }
 
+TEST_F(Arena, ADroppedFighterCannotJumpBeforeLandingAndPlaysItsLanding) {
+    Character2D& fighter = engine.Spawn<Character2D>("templates/platformer/foe", Vector3(0, 3, 0));
+    fighter.SetControlModulesEnabled(false);
+    fighter.Reset(setup, 1);
+    RunSteps(3);
+    fighter.Input().UpdateJump(true);
+    RunSteps(1);
+    EXPECT_LT(fighter.CurrentVelocity().y, 0);
+    fighter.Input().UpdateJump(false);
+    bool landed = false;
+    for (int step = 0; step < 60 && !landed; ++step) {
+        RunSteps(1);
+        landed = fighter.OnGround();
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(fighter.Animation().GetCurrent()->AnimationId(), 3);
+    RunSteps(20);
+    EXPECT_EQ(fighter.Animation().GetCurrent()->AnimationId(), 0);
+    EXPECT_EQ(fighter.CurrentAirJumpCount(), 0);
+}
+
 TEST_F(Arena, ASwingFadesTheWalkAndHoldsTheJump) {
     Character2D& fighter = Fighter(0, 1);
     RunSteps(5);
