@@ -93,7 +93,7 @@ TEST(Settings, ATapAfterTheWinOrAgainstARefusedPushLeavesTheGameRunning) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(game.Top<SettingsMenu>());
     game.AwaitMenu<GameOverMenu>();
-    game.Tap("Next");
+    game.Tap("NoThanks");
     game.AwaitMenu<LevelStartMenu>();
 }
 
@@ -209,7 +209,7 @@ TEST(RemoteNonsense, LeavesEveryLevelPlayable) {
         game.finger.Up();
         game.Game().WinGameDirect();
         game.AwaitMenu<GameOverMenu>();
-        game.Tap("Next");
+        game.Tap("NoThanks");
         game.TapToPlay();
         game.Game().LooseGame();
         game.RunSeconds(1);

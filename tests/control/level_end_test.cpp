@@ -1,0 +1,80 @@
+#include "control/ads/ad_manager.h"
+#include "control/menus/level_end/game_over_extension.h"
+#include "flow/menus/game_over_menu.h"
+#include "flow/menus/level_start_menu.h"
+#include "platform/base/text.h"
+#include "platform/services/local_ads.h"
+#include "platform/ui/widgets/button.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+struct ClaimScreen : testing::Test {
+    ClaimScreen() {
+        game.TapToPlay();
+        game.Game().WinGameDirect();
+        game.AwaitMenu<GameOverMenu>();
+        score = game.Player().Score();
+        banked = game.Progress().TotalScore();
+    }
+
+    GameOverExtension& Claim() const { return *Ref(Ref(game.Top<GameOverMenu>())->GetExtension<GameOverExtension>()); }
+
+    /// The screen takes taps again, and "No thanks" leads on without paying.
+    void ExpectUsableAndUnpaid() {
+        EXPECT_EQ(game.Progress().TotalScore(), banked);
+        EXPECT_TRUE(Claim().rewardedButton.button->interactable);
+        EXPECT_EQ(Claim().rewardedButton.State(), RewardedButton::ButtonState::Normal);
+        game.Tap("NoThanks");
+        game.AwaitMenu<LevelStartMenu>();
+        EXPECT_EQ(game.Progress().TotalScore(), banked);
+    }
+
+    TestKolvark game;
+    float score = 0;
+    float banked = 0;
+};
+
+TEST_F(ClaimScreen, OffersThreeTimesTheLevelsCoinsAndPaysTheRestOnlyForAWatchedAd) {
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(game.TextOf("Choice/Claim"), ToText(3 * score));
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::Finish);
+    game.Tap("Claim");
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(game.Progress().TotalScore(), banked + 2 * score);
+    EXPECT_EQ(game.Events("rw_claim3x_completed").size(), 1u);
+}
+
+TEST_F(ClaimScreen, ASkippedAdPaysNothingAndLeavesTheScreenUsable) {
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::Skip);
+    game.Tap("Claim");
+    ExpectUsableAndUnpaid();
+    EXPECT_EQ(game.Events("rw_claim3x_skipped").size(), 1u);
+}
+
+TEST_F(ClaimScreen, AFailedAdPaysNothingAndLeavesTheScreenUsable) {
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::Fail);
+    game.Tap("Claim");
+    ExpectUsableAndUnpaid();
+}
+
+TEST_F(ClaimScreen, WithNoAdToShowItPaysNothingAndStaysUsable) {
+    Engine::Get<LocalAds>().hasFill = false;
+    game.Tap("Claim");
+    ExpectUsableAndUnpaid();
+}
+
+TEST_F(ClaimScreen, AClaimThatTheAdManagerRefusesPaysNothingAndLeavesTheScreenUsable) {
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::AskPlayer);
+    std::optional<AdManager::RewardedAdResult> other;
+    game.Context().GetAdManager().PlayRewardedAd({}, [&](AdManager::RewardedAdResult result) { other = result; });
+    game.RunFrames(2);
+    Claim().ClaimButtonAction();
+    game.Tap("CloseAd");
+    ASSERT_TRUE(other.has_value());
+    ExpectUsableAndUnpaid();
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
