@@ -1,5 +1,6 @@
 #include "control/ads/ad_manager.h"
 #include "control/menus/level_end/game_over_extension.h"
+#include "control/menus/level_end/game_over_extension_3x5x.h"
 #include "flow/menus/game_over_menu.h"
 #include "flow/menus/level_start_menu.h"
 #include "platform/base/text.h"
@@ -74,6 +75,65 @@ TEST_F(ClaimScreen, AClaimThatTheAdManagerRefusesPaysNothingAndLeavesTheScreenUs
     game.Tap("CloseAd");
     ASSERT_TRUE(other.has_value());
     ExpectUsableAndUnpaid();
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
+
+namespace Varkel::Kolvark {
+namespace {
+
+struct ClaimBarScreen : testing::Test {
+    ClaimBarScreen() {
+        game.TapToPlay();
+        game.Game().WinGameDirect();
+        game.AwaitMenu<GameOverMenu>();
+        score = game.Player().Score();
+        banked = game.Progress().TotalScore();
+    }
+
+    GameOverExtension3x5x& Bar() const {
+        return *Ref(Ref(game.Top<GameOverMenu>())->GetExtension<GameOverExtension3x5x>());
+    }
+
+    TestKolvark game{
+        TestKolvark::Options{.remote = R"({ "claim_bar_enabled": true, "claimBarSystem_multipliers": "2,3,10" })"}};
+    float score = 0;
+    float banked = 0;
+};
+
+TEST_F(ClaimBarScreen, ShowsTheRemoteMultipliersAndPaysTheOneUnderTheStoppedNeedle) {
+    std::vector<std::string> captions;
+    for (int zone = 0; zone < 5; ++zone) captions.push_back(game.TextOf(fmt::format("Bar/Zone{}", zone)));
+    EXPECT_THAT(captions, testing::ElementsAre("x2", "x3", "x10", "x3", "x2"));
+
+    std::set<float> seen;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.RunFrame();
+        seen.insert(Bar().DeduceExtraScoreMultiplier());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(2, 3, 10));
+
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::Skip);
+    game.Tap("Claim");
+    const float multiplier = Bar().DeduceExtraScoreMultiplier();
+    game.RunSeconds(1);
+    EXPECT_EQ(Bar().DeduceExtraScoreMultiplier(), multiplier);
+    EXPECT_EQ(game.Progress().TotalScore(), banked);
+    EXPECT_TRUE(Bar().rewardedButton.button->interactable);
+    EXPECT_EQ(game.TextOf("Choice/Claim"), ToText(score * multiplier));
+
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::Finish);
+    game.Tap("Claim");
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(game.Progress().TotalScore(), banked + score * multiplier);
+    EXPECT_EQ(game.Events("rw_dynamicbar_completed").size(), 1u);
+}
+
+TEST_F(ClaimBarScreen, NoThanksLeadsOnWithoutPaying) {
+    game.Tap("NoThanks");
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(game.Progress().TotalScore(), banked);
 }
 
 }  // namespace
