@@ -11,8 +11,9 @@
 namespace Varkel::Kolvark {
 namespace {
 
-struct ClaimScreen : testing::Test {
-    ClaimScreen() {
+/// A level won, with its claim screen up.
+struct WonLevel : testing::Test {
+    explicit WonLevel(const std::string& remote = "{}") : game(TestKolvark::Options{.remote = remote}) {
         game.TapToPlay();
         game.Game().WinGameDirect();
         game.AwaitMenu<GameOverMenu>();
@@ -20,7 +21,18 @@ struct ClaimScreen : testing::Test {
         banked = game.Progress().TotalScore();
     }
 
-    GameOverExtension& Claim() const { return *Ref(Ref(game.Top<GameOverMenu>())->GetExtension<GameOverExtension>()); }
+    template <class T>
+    T& Screen() const {
+        return *Ref(Ref(game.Top<GameOverMenu>())->template GetExtension<T>());
+    }
+
+    TestKolvark game;
+    float score = 0;
+    float banked = 0;
+};
+
+struct ClaimScreen : WonLevel {
+    GameOverExtension& Claim() const { return Screen<GameOverExtension>(); }
 
     /// The screen takes taps again, and "No thanks" leads on without paying.
     void ExpectUsableAndUnpaid() {
@@ -31,10 +43,6 @@ struct ClaimScreen : testing::Test {
         game.AwaitMenu<LevelStartMenu>();
         EXPECT_EQ(game.Progress().TotalScore(), banked);
     }
-
-    TestKolvark game;
-    float score = 0;
-    float banked = 0;
 };
 
 TEST_F(ClaimScreen, OffersThreeTimesTheLevelsCoinsAndPaysTheRestOnlyForAWatchedAd) {
@@ -77,29 +85,10 @@ TEST_F(ClaimScreen, AClaimThatTheAdManagerRefusesPaysNothingAndLeavesTheScreenUs
     ExpectUsableAndUnpaid();
 }
 
-}  // namespace
-}  // namespace Varkel::Kolvark
+struct ClaimBarScreen : WonLevel {
+    ClaimBarScreen() : WonLevel(R"({ "claim_bar_enabled": true, "claimBarSystem_multipliers": "2,3,10" })") {}
 
-namespace Varkel::Kolvark {
-namespace {
-
-struct ClaimBarScreen : testing::Test {
-    ClaimBarScreen() {
-        game.TapToPlay();
-        game.Game().WinGameDirect();
-        game.AwaitMenu<GameOverMenu>();
-        score = game.Player().Score();
-        banked = game.Progress().TotalScore();
-    }
-
-    GameOverExtension3x5x& Bar() const {
-        return *Ref(Ref(game.Top<GameOverMenu>())->GetExtension<GameOverExtension3x5x>());
-    }
-
-    TestKolvark game{
-        TestKolvark::Options{.remote = R"({ "claim_bar_enabled": true, "claimBarSystem_multipliers": "2,3,10" })"}};
-    float score = 0;
-    float banked = 0;
+    GameOverExtension3x5x& Bar() const { return Screen<GameOverExtension3x5x>(); }
 };
 
 TEST_F(ClaimBarScreen, ShowsTheRemoteMultipliersAndPaysTheOneUnderTheStoppedNeedle) {
