@@ -83,16 +83,16 @@ TEST(TileGrid, EditsCellsRectanglesAndLines) {
 
     GridInfo line;
     line.InsertLine(4, {0, 0}, {4, 1}, kZero);
-    EXPECT_THAT(CellsOf(line), testing::ElementsAre(std::pair{Cell{0, 0}, 4}, std::pair{Cell{1, 0}, 4},
-                                                    std::pair{Cell{2, 0}, 4}, std::pair{Cell{3, 1}, 4},
-                                                    std::pair{Cell{4, 1}, 4}));
+    EXPECT_THAT(CellsOf(line),
+                testing::ElementsAre(std::pair{Cell{0, 0}, 4}, std::pair{Cell{1, 0}, 4}, std::pair{Cell{2, 0}, 4},
+                                     std::pair{Cell{3, 1}, 4}, std::pair{Cell{4, 1}, 4}));
     GridInfo steep;
     steep.InsertLine(4, {0, 0}, {1, 3}, kZero);
     steep.InsertLine(4, {5, 2}, {5, 0}, kZero);
-    EXPECT_THAT(CellsOf(steep), testing::ElementsAre(std::pair{Cell{0, 0}, 4}, std::pair{Cell{5, 0}, 4},
-                                                     std::pair{Cell{0, 1}, 4}, std::pair{Cell{5, 1}, 4},
-                                                     std::pair{Cell{1, 2}, 4}, std::pair{Cell{5, 2}, 4},
-                                                     std::pair{Cell{1, 3}, 4}));
+    EXPECT_THAT(CellsOf(steep),
+                testing::ElementsAre(std::pair{Cell{0, 0}, 4}, std::pair{Cell{5, 0}, 4}, std::pair{Cell{0, 1}, 4},
+                                     std::pair{Cell{5, 1}, 4}, std::pair{Cell{1, 2}, 4}, std::pair{Cell{5, 2}, 4},
+                                     std::pair{Cell{1, 3}, 4}));
     EXPECT_EQ(GridInfo::GetSlope({1, 0}, {1, 5}), GridInfo::c_slopeIsInfinite);
 }
 
