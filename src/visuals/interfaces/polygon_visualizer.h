@@ -40,6 +40,17 @@ protected:
     ~IPolygonVisualizer() = default;
 };
 
+/// Polygon drawers by small integer key: what a level's decoration set offers to the platforms that name a drawer by
+/// its key. Platforms find it as the loaded asset of `Level::decorationSet`.
+class IPolygonVisualizerSet {
+public:
+    /// Null for a free key or an asset that does not draw polygons.
+    virtual IPolygonVisualizer* GetPolygonVisualizer(int index) const = 0;
+
+protected:
+    ~IPolygonVisualizerSet() = default;
+};
+
 /// A level component that is a polygon platform.
 class IPlatformComponentData {
 public:
