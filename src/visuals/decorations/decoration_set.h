@@ -5,18 +5,18 @@
 #include "core/containers/auto_indexed_map.h"
 #include "core/loading/asset_reference_typed.h"
 #include "platform/assets/asset.h"
+#include "visuals/interfaces/polygon_visualizer.h"
 
 namespace Varkel {
 
 class IPieceVisualizer;
-class IPolygonVisualizer;
 class Level;
 class Material;
 class VisualSet;
 
 /// A level's catalogue of looks: tile drawers, polygon drawers and visual sets, each under a small key that the
 /// level's components name. The level loads it with itself.
-class DecorationSet : public Asset {
+class DecorationSet : public Asset, public IPolygonVisualizerSet {
     VARKEL_TYPE(DecorationSet, Asset);
 
 public:
@@ -59,7 +59,7 @@ public:
 
     /// Each null for a free key or an asset that does not draw that kind of thing.
     IPieceVisualizer* GetPieceVisualizer(int index) const;
-    IPolygonVisualizer* GetPolygonVisualizer(int index) const;
+    IPolygonVisualizer* GetPolygonVisualizer(int index) const override;
     VisualSet* GetVisualSet(int setId) const;
 
     /// The set that `level` has loaded, or null.
