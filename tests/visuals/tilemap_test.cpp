@@ -20,7 +20,8 @@ constexpr const char* kLayers = R"({ "decorationSet": "decorations/showcase", "c
     { "rectangle": { "m_XMin": 0, "m_YMin": 1, "m_Width": 1, "m_Height": 1 }, "decorationID": 1 } ] },
   "ledge": { "kind": "Tilemap", "position": [10, 4, 0], "atoms": [
     { "rectangle": { "m_XMin": 0, "m_YMin": 0, "m_Width": 3, "m_Height": 2 }, "decorationID": 1 } ] },
-  "empty": { "kind": "Tilemap" } } })";
+  "empty": { "kind": "Tilemap" },
+  "crate": { "template": "samples/level/parts/crate", "position": [11, 9, 0] } } })";
 
 struct TileMaps : testing::Test {
     std::vector<Tilemesh*> Meshes() const {
@@ -68,6 +69,8 @@ TEST_F(TileMaps, GiveEachAtomABoxThatCoversItsCells) {
     const Piece::RectInt wall = level.Get<TilemapComponent::Data>("wall").SelfRect();
     EXPECT_EQ(wall.Min(), Vector2Int(0, 0));
     EXPECT_EQ(wall.Max(), Vector2Int(2, 2));
+    level.RunSeconds(2);
+    EXPECT_THAT(level.Get<Transform>("crate").Position(), IsNear({11, 6, 0}, 0.05f)) << "resting on the ledge";
     level.Get<TilemapComponent::Data>("ledge").GenerateColliders(nullptr, kZero);
     EXPECT_EQ(Boxes().size(), 3u) << "no root, no colliders";
 }

@@ -1,0 +1,20 @@
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "support/test_level.h"
+#include "visuals/tiles/tilemesh.h"
+
+namespace Varkel {
+namespace {
+
+TEST(Showcase, SettlesItsCameraAndShowsItsScenery) {
+    TestLevel level("samples/visuals/showcase");
+    level.RunSeconds(3);
+    EXPECT_THAT(Camera::Main()->GetTransform().Position(), IsNear({0, 2, -22}, 0.01f));
+    EXPECT_EQ(level.Player().DecorationRoot().GetComponentsInChildren<Tilemesh>().size(), 2u);
+    EXPECT_EQ(level.Player().GetTransform().GetComponentsInChildren<Light>().size(), 3u) << "sun, glow and spot";
+    EXPECT_THAT(level.Get<Transform>("crate").Position().y, testing::AllOf(testing::Gt(-1.3f), testing::Lt(-0.7f)))
+        << "fallen onto the ledge";
+}
+
+}  // namespace
+}  // namespace Varkel
