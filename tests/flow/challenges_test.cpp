@@ -18,10 +18,12 @@ TEST(ChallengeSchedule, WindowsAreOpenFromTheirStartUpToTheirEndAndMayTouch) {
     data.levels[1].intervals = {{0, 3600}};
     for (int hour = 1; hour < 40; ++hour) data.levels[0].intervals.push_back({hour * 3600, 3600});
     data.levels[1].intervals.push_back({9000, 10});
+    data.levels[1].intervals.push_back({20000, 0});  // Never open, and no overlap.
     data.UpdateInternalStructure();
 
-    const std::pair<int, std::vector<int>> cases[] = {{-1, {}},    {0, {1}},       {3599, {1}},   {3600, {0}},
-                                                      {7200, {0}}, {9000, {0, 1}}, {143999, {0}}, {144000, {}}};
+    const std::pair<int, std::vector<int>> cases[] = {{-1, {}},     {0, {1}},      {3599, {1}},
+                                                      {3600, {0}},  {7200, {0}},   {9000, {0, 1}},
+                                                      {20000, {0}}, {143999, {0}}, {144000, {}}};
     for (const auto& [time, open] : cases) EXPECT_THAT(data.GetActiveLevels(time), ElementsAreArray(open)) << time;
 
     int interval;

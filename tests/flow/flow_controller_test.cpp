@@ -135,6 +135,13 @@ TEST_F(FlowTest, AStepWaitsForATopMenuThatIsStillOpening) {
     EXPECT_EQ(game.Player().GetExtra("lives"), Value(3));
 }
 
+TEST_F(FlowTest, PoppingAnEmptyStackIsAStepAlreadyDone) {
+    flow.PopUntil(nullptr, {}, false);
+    ASSERT_THAT(flow.Menus(), IsEmpty());
+    EXPECT_TRUE(flow.LevelRestart());
+    ExpectReplay(kFirst);
+}
+
 TEST_F(FlowTest, WithoutAGameOverMenuTheNextLevelFollowsAtOnce) {
     flow.gameOverMenu = {};
     game.Player().FinishGame(true, 0);

@@ -135,6 +135,8 @@ TEST(TaggedFormat, RefusesDamagedDataAndReadsOnAfterwards) {
     for (const char* hex : {"", "0F 01 03 01", "0F FF FF FF FF 07 00", "0F FF FF FF FF 0F 00", "0A 05 61"}) {
         EXPECT_THROW(read(Bytes(hex)), ArgumentOutOfRangeError) << hex;
     }
+    // Were room made for the stored count first, this one would ask for more memory than any machine has.
+    EXPECT_THROW(Bytes("0F FF FF FF FF 07 00").GetObject<std::vector<Everything>>(), ArgumentOutOfRangeError);
     BinaryObjectData bottomless;
     for (int i = 0; i < 100'000; ++i) bottomless.data.insert(bottomless.data.end(), {0x0F, 0x01});
     EXPECT_THROW(read(bottomless), FormatError);

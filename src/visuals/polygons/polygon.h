@@ -16,6 +16,8 @@ struct Corner {
 
     static std::vector<Vector2> CornerToVector2Array(const std::vector<Corner>& corners);
 
+    bool operator==(const Corner&) const = default;
+
     Vector2 position{};
 };
 
@@ -35,6 +37,8 @@ struct Polygon {
 
     /// Whether `position` lies inside, by winding number. A point on the outline may go either way.
     static bool Contains(const Polygon& polygon, Vector2 position);
+
+    bool operator==(const Polygon&) const = default;
 
     std::vector<Corner> corners;
     /// The platform makes no collider for this one.
