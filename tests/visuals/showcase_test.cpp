@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "support/test_level.h"
+#include "visuals/interfaces/polygon_visualizer.h"
 #include "visuals/tiles/tilemesh.h"
 
 namespace Varkel {
@@ -14,6 +15,9 @@ TEST(Showcase, SettlesItsCameraAndShowsItsScenery) {
     EXPECT_EQ(level.Player().GetTransform().GetComponentsInChildren<Light>().size(), 3u) << "sun, glow and spot";
     EXPECT_THAT(level.Get<Transform>("crate").Position().y, testing::AllOf(testing::Gt(-1.3f), testing::Lt(-0.7f)))
         << "fallen onto the ledge";
+    Transform* box = level.Get<IPlatformComponentData>("box").GetTransform();
+    ASSERT_NE(box, nullptr);
+    EXPECT_THAT(box->Position().y, testing::AllOf(testing::Gt(-6), testing::Lt(-5.4f))) << "fallen onto the tiles";
 }
 
 }  // namespace
