@@ -92,10 +92,13 @@ TEST(Spinners, TurnAboutTheWorldUpOrTheirOwnAxes) {
     engine.RunSeconds(1);
     EXPECT_THAT(test.rotationApplyObject->Rotation(), IsTurnedLike(test.testObject->Rotation(), 2));
 
-    auto& list = engine.Add<WeaponPrefabs>();
-    EXPECT_EQ(list.weapons.size(), 1u);
-    EXPECT_EQ(list.Item(0), nullptr);
-    EXPECT_THROW(list.Item(1), std::out_of_range);
+    auto& blank = engine.Add<WeaponPrefabs>();
+    EXPECT_EQ(blank.weapons.size(), 1u);
+    EXPECT_EQ(blank.Item(0), nullptr);
+    auto& list = engine.Spawn<WeaponPrefabs>("templates/visuals/enemy_weapons");
+    ASSERT_EQ(list.weapons.size(), 3u);
+    EXPECT_NE(list.Item(2), nullptr);
+    EXPECT_THROW(list.Item(3), std::out_of_range);
 }
 
 }  // namespace
