@@ -1,8 +1,11 @@
 #include "visuals/polygons/polygon_renderer.h"
+#include "platform/physics2d/colliders_2d.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "support/test_engine.h"
 #include "visuals/polygon_fixture.h"
+#include "visuals/polygons/basic_polygon_visualizer.h"
+#include "visuals/polygons/platforms/polygon_utilities.h"
 #include "visuals/polygons/polygon_calculator.h"
 #include "visuals/polygons/polygon_instance.h"
 
@@ -128,6 +131,7 @@ TEST_F(PolygonDrawing, KeepsTheColourItWasDrawnIn) {
 
 TEST_F(PolygonDrawing, SurvivesDegenerateOutlines) {
     test.Use(true, true, true);
+    BasicPolygonVisualizer& basic = New<BasicPolygonVisualizer>();
     struct Case {
         const char* what;
         std::vector<Polygon> polygons;
@@ -154,10 +158,20 @@ TEST_F(PolygonDrawing, SurvivesDegenerateOutlines) {
         ASSERT_EQ(instance.meshFilters.size(), 3u);
         const Mesh& skin = MeshOf(instance, 2);
         EXPECT_EQ(skin.VertexCount() > 0, c.drawsSkin);
-        for (const Mesh* mesh : {&MeshOf(instance, 0), &MeshOf(instance, 1), &skin}) {
+        // The plain drawer, the smoothing and the colliders take the same outlines.
+        IPolygonRenderer* plain = basic.Visualize(c.polygons, {}, kIdentity, true, nullptr, kWhite);
+        const Mesh& flat = *plain->GetTransform()->GetSceneObject().GetComponent<MeshRenderer>()->mesh;
+        const std::vector<Polygon> smooth = PolygonUtilities::GetSubdividedPolygon(c.polygons, 4, 0.3f);
+        for (const Polygon& polygon : c.polygons) PolygonUtilities::AddCollider(parent, polygon, 0);
+        engine.RunFrame();
+
+        for (const Mesh* mesh : {&MeshOf(instance, 0), &MeshOf(instance, 1), &skin, &flat}) {
             for (int index : mesh->Triangles()) EXPECT_LT(index, mesh->VertexCount());
             if (std::string_view(c.what) == "a point not a number") continue;
             for (Vector3 vertex : mesh->vertices) EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y));
+            for (const Polygon& polygon : smooth) {
+                for (const Corner& corner : polygon.corners) EXPECT_TRUE(std::isfinite(corner.position.x));
+            }
         }
     }
 }
@@ -166,6 +180,9 @@ TEST_F(PolygonDrawing, ABehaviourDrawsItsOwnPolygonsWhenEnabled) {
     test.Use(true, false, false);
     SceneObject& object = SceneObject::Create("drawing");
     object.SetActive(false);
+    // A mesh that the object already shows, and that others may share, is left as it is.
+    Mesh& shared = New<Mesh>(MeshData{.vertices = {kZero}});
+    object.AddComponent<MeshRenderer>().mesh = shared;
     auto& renderer = object.AddComponent<PolygonRenderer>();
     renderer.data.polygons = {square};
     renderer.data.visualizer = test.visualizer;
@@ -175,6 +192,7 @@ TEST_F(PolygonDrawing, ABehaviourDrawsItsOwnPolygonsWhenEnabled) {
     EXPECT_EQ(renderer.Instance()->GetTransform(), &object.GetTransform());
     EXPECT_EQ(object.GetComponent<MeshRenderer>()->mesh->colors.at(0), kBlue);
     EXPECT_EQ(object.GetComponent<MeshRenderer>()->mesh->VertexCount(), 4);
+    EXPECT_EQ(shared.VertexCount(), 1);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ void BasicPolygonVisualizer::UpdateVisuals(MeshRenderer& renderer, const std::ve
         AddExtraNormals(triangulator.ExtraEdges().Span(), base);
         _builder.AddTriangles(indices.Span(), base);
     }
-    if (!renderer.mesh) renderer.mesh = NewOwned<Mesh>(renderer.GetSceneObject());
-    _builder.Flush(*renderer.mesh);
+    // Into a mesh of its own, never into one that the renderer may share with others.
+    _builder.Flush(renderer.GetOwnMesh());
 }
 
 void BasicPolygonVisualizer::UpdateCorners(const Polygon& polygon) {

@@ -82,9 +82,9 @@ void PolygonCalculator::EnsureRendererArray(const PolygonVisualizer& visualizer,
             object->GetTransform().SetLocalRotation(kIdentity);
         }
         MeshRenderer& renderer = object->GetOrAddComponent<MeshRenderer>();
-        if (!renderer.mesh) renderer.mesh = NewOwned<Mesh>(*object);
+        // A mesh of its own: one that the object brought along may be shared with others, and must not be drawn into.
         instance.meshRenderers[k] = renderer;
-        instance.meshFilters[k] = renderer.mesh;
+        instance.meshFilters[k] = renderer.GetOwnMesh();
     }
 }
 
@@ -95,10 +95,7 @@ void PolygonCalculator::Cleanup(PolygonInstance& instance) {
                 renderer->GetSceneObject().DestroyImmediate();
             }
         }
-        if (MeshRenderer* renderer = instance.meshRenderers[0].Get()) {
-            if (Mesh* mesh = renderer->mesh.Get()) mesh->DestroyImmediate();
-            renderer->DestroyImmediate();
-        }
+        if (MeshRenderer* renderer = instance.meshRenderers[0].Get()) renderer->DestroyImmediate();
         instance.meshRenderers.clear();
         instance.meshFilters.clear();
     }
