@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "support/test_level.h"
+#include "support/test_screen.h"
 #include "visuals/interfaces/polygon_visualizer.h"
 #include "visuals/tiles/tilemesh.h"
 
@@ -9,7 +10,10 @@ namespace {
 
 TEST(Showcase, SettlesItsCameraAndShowsItsScenery) {
     TestLevel level("samples/visuals/showcase");
+    TestScreen screen({540, 960});
     level.RunSeconds(3);
+    screen.Draw();
+    EXPECT_GT(screen.Count("#9FB4D9", 0.08f), 500) << "the platforms' sides";
     EXPECT_THAT(Camera::Main()->GetTransform().Position(), IsNear({0, 2, -22}, 0.01f));
     EXPECT_EQ(level.Player().DecorationRoot().GetComponentsInChildren<Tilemesh>().size(), 2u);
     EXPECT_EQ(level.Player().GetTransform().GetComponentsInChildren<Light>().size(), 3u) << "sun, glow and spot";
