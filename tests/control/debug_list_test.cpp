@@ -51,5 +51,15 @@ TEST(DebugLists, ShowOnlyWholeRowsUntilScrolled) {
     }
 }
 
+TEST(DebugLists, NameTheLevelBeingPlayedAndFollowTheNextOne) {
+    TestKolvark game(TestKolvark::Options{.remote = R"({ "debug_menu_enabled": 1 })"});
+    game.RunSeconds(0.5f);
+    game.finger.TapAt(Vector2(4, static_cast<float>(Engine::Get<Screen>().Size().y) - 4));
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(game.TextOf("Main/Panel/Playing"), "(1/40) level");
+    game.OpenLevel(LevelId::New(0, 2, 0));
+    EXPECT_EQ(game.TextOf("Main/Panel/Playing"), "(3/40) level");
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark
