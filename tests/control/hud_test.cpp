@@ -123,6 +123,9 @@ TEST(StartMenu, OffersTheSkinMarketFromTheFourthStandardLevel) {
         const ButtonsExtension& buttons = *Ref(start.GetExtension<ButtonsExtension>());
         EXPECT_EQ(buttons.marketButtonsGroup->alpha, test.offered ? 1 : 0);
         EXPECT_EQ(buttons.marketButtonsGroup->interactable, test.offered);
+        if (!test.offered) continue;
+        game.Tap("Shop");  // Takes the press from the tap to play.
+        EXPECT_TRUE(game.Top<LevelStartMenu>());
     }
 }
 
