@@ -229,6 +229,7 @@ struct FocusOverlayTest : testing::Test {
     }
 
     TestKolvark game;
+    TestScreen screen{{540, 960}};
     FocusButtonTutorial tutorial;
 };
 
@@ -255,6 +256,8 @@ TEST_F(FocusOverlayTest, LeavesAHoleOfTheButtonsSizeAndTurnsWithIt) {
     EXPECT_FALSE(Scene::FindFirst<FocusButtonTutorialCanvas>());
 
     tutorial.Initialize(Button({300, 200}, 30));
+    game.RunSeconds(0.1f);
+    screen.Draw();
     const Vector3 angles = EulerAngles(Panel("rightPanel").GetTransform().LocalRotation());
     EXPECT_NEAR(angles.z, 30, 0.1);
     const Vector2 offset = Panel("rightPanel").AnchoredPosition() - Vector2(0);
