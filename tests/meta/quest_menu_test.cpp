@@ -92,7 +92,6 @@ struct QuestPlayer : testing::Test {
 };
 
 TEST_F(QuestPlayer, UnlocksWithTwoWatchedAdsAndACancelledOneCountsNothing) {
-    game.now = DateTime::From(2026, 6, 15, 10, 0);
     OpenFromTheStartMenu();
     EXPECT_TRUE(TestPointer::CanTap("Unlock/Watch"));
     EXPECT_EQ(game.TextOf("Unlock/Text"), "Watch 2 ADS To Enter");
@@ -118,7 +117,6 @@ TEST_F(QuestPlayer, UnlocksWithTwoWatchedAdsAndACancelledOneCountsNothing) {
 }
 
 TEST_F(QuestPlayer, FinishesTheDayByPlayingCollectsEachQuestAndClaimsTheHand) {
-    game.now = DateTime::From(2026, 6, 15, 10, 0);
     Unlock();
     Close();
     // A lost level counts for nothing; a restarted one neither.
@@ -163,7 +161,6 @@ TEST_F(QuestPlayer, FinishesTheDayByPlayingCollectsEachQuestAndClaimsTheHand) {
 }
 
 TEST_F(QuestPlayer, RefreshesOnceWithCoinsThenWithAnAdAndNeverChargesWithoutANewQuest) {
-    game.now = DateTime::From(2026, 6, 15, 10, 0);
     Unlock();
     const std::string first = Quests().DailyQuests()[0]->QuestId();
     const float target = Quests().DailyQuests()[0]->TotalCount();
@@ -200,7 +197,6 @@ TEST_F(QuestPlayer, RefreshesOnceWithCoinsThenWithAnAdAndNeverChargesWithoutANew
 }
 
 TEST_F(QuestPlayer, SkipsADayWithTwoAdsAndACalendarSetBackKeepsTheDay) {
-    game.now = DateTime::From(2026, 6, 15, 10, 0);
     Unlock();
     Quests().CompleteAllQuests();
     Close();

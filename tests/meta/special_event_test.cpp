@@ -1,7 +1,8 @@
+#include "meta/events/special_event.h"
 #include "control/themes/environment.h"
+#include "control/themes/level_theme_asset.h"
 #include "flow/items/item_set.h"
 #include "flow/menus/level_start_menu.h"
-#include "meta/events/special_event.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "platform/assets/assets.h"
@@ -9,7 +10,6 @@
 #include "platform/services/local_ads.h"
 #include "platform/ui/layout/grid_layout.h"
 #include "support/test_kolvark.h"
-#include "control/themes/level_theme_asset.h"
 
 namespace Varkel::Kolvark {
 namespace {
