@@ -139,12 +139,12 @@ TEST_F(QuestPlayer, FinishesTheDayByPlayingCollectsEachQuestAndClaimsTheHand) {
     EXPECT_EQ(game.Events("quest_all_completed").size(), 1u);
 
     game.Tap("Top/Claim");
-    const int sweetheart = SkinId("Sweetheart");
+    const int encore = SkinId("Encore");
     const ItemSetData& skins = game.Progress().GetItemSet(*Ref(Assets::Load<ItemSet>("items/hand_skins")));
-    EXPECT_TRUE(skins.HasItem(sweetheart));
-    EXPECT_EQ(skins.EquippedItem(), sweetheart);
+    EXPECT_TRUE(skins.HasItem(encore));
+    EXPECT_EQ(skins.EquippedItem(), encore);
     EXPECT_TRUE(Quests().IsDailyRewardClaimed());
-    EXPECT_EQ(Quests().GetAllRewards().size(), 7u);
+    EXPECT_EQ(Quests().GetAllRewards().size(), 5u);
     for (const ItemSet::ItemPath& reward : Quests().GetAllRewards()) EXPECT_TRUE(reward.set) << "a reward is missing";
     EXPECT_FALSE(TestPointer::CanTap("NextDay")) << "the prize is shown first";
     game.RunSeconds(3);
@@ -218,8 +218,50 @@ TEST_F(QuestPlayer, SkipsADayWithTwoAdsAndACalendarSetBackKeepsTheDay) {
     Close();
     OpenFromTheStartMenu();
     EXPECT_GE(Quests().DayIndex(), 0);
-    EXPECT_LT(Quests().DayIndex(), 7);
+    EXPECT_LT(Quests().DayIndex(), 5);
     EXPECT_EQ(Quests().GetQuestCount(), 3);
+}
+
+TEST(QuestButton, ShowsFromTheThirdLevelAndOpensTheLockedQuestsByItselfOnce) {
+    {
+        TestKolvark early({.levelNumber = 2});
+        early.AwaitMenu<LevelStartMenu>();
+        early.RunFrames(3);
+        EXPECT_FALSE(TestPointer::CanTap("Quests/Button"));
+    }
+    TestKolvark game({.levelNumber = 3});
+    game.AwaitMenu<LevelStartMenu>();
+    game.RunFrames(3);
+    EXPECT_TRUE(TestPointer::CanTap("Quests/Button"));
+    EXPECT_FALSE(TestPointer::CanTap("Quests/Strip")) << "no strip while locked";
+    int losses = 0;
+    while (!game.Top<QuestMenu>() && losses < 6) {
+        game.TapToPlay();
+        game.Game().LooseGame();
+        game.AwaitMenu<LevelFailMenu>();
+        game.finger.TapAt({270, 700});
+        game.Settle();
+        game.RunFrames(3);
+        game.Settle();
+        ++losses;
+    }
+    ASSERT_TRUE(game.Top<QuestMenu>());
+    EXPECT_LE(losses, 3);
+    const std::vector<Json> openings = game.Events("event_screen_opened");
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_NE(openings[0].Dump().find("force_landing"), std::string::npos) << openings[0].Dump();
+
+    game.Tap("Panel/Back");
+    for (int loss = 0; loss < 3; ++loss) {
+        game.AwaitMenu<LevelStartMenu>();
+        game.TapToPlay();
+        game.Game().LooseGame();
+        game.AwaitMenu<LevelFailMenu>();
+        game.finger.TapAt({270, 700});
+    }
+    game.AwaitMenu<LevelStartMenu>();
+    game.RunFrames(3);
+    EXPECT_EQ(game.Events("event_screen_opened").size(), 1u);
 }
 
 }  // namespace
