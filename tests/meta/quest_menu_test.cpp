@@ -6,6 +6,7 @@
 #include "meta/quests/quest_progress.h"
 #include "platform/assets/assets.h"
 #include "platform/services/local_ads.h"
+#include "platform/services/remote_values.h"
 #include "support/test_kolvark.h"
 
 namespace Varkel::Kolvark {
@@ -229,10 +230,21 @@ TEST(QuestButton, ShowsFromTheThirdLevelAndOpensTheLockedQuestsByItselfOnce) {
         early.RunFrames(3);
         EXPECT_FALSE(TestPointer::CanTap("Quests/Button"));
     }
-    TestKolvark game({.levelNumber = 3});
+    // The shipped event never opens by itself; this one does after two openings.
+    const auto forceLanding = [] {
+        RemoteValues& remote = Engine::Get<RemoteValues>();
+        std::string events = *remote.FindString("quest_events");
+        for (const std::string_view shipped : {"\"forceLanding\":0", "\"forceLanding\": 0"}) {
+            if (const size_t at = events.find(shipped); at != std::string::npos)
+                events.replace(at, shipped.size(), "\"forceLanding\":2");
+        }
+        remote.Set("quest_events", Json::Parse(events));
+    };
+    TestKolvark game({.levelNumber = 3, .beforeBoot = forceLanding});
     game.AwaitMenu<LevelStartMenu>();
     game.RunFrames(3);
     EXPECT_TRUE(TestPointer::CanTap("Quests/Button"));
+    ASSERT_EQ(game.Context().questProgress->Event().forceLanding, 2);
     EXPECT_FALSE(TestPointer::CanTap("Quests/Strip")) << "no strip while locked";
     int losses = 0;
     while (!game.Top<QuestMenu>() && losses < 6) {
