@@ -218,9 +218,9 @@ TEST_F(QuestPlayer, SkipsADayWithTwoAdsAndACalendarSetBackKeepsTheDay) {
     game.now = game.now.AddDays(-3);
     Close();
     OpenFromTheStartMenu();
-    EXPECT_GE(Quests().DayIndex(), 0);
-    EXPECT_LT(Quests().DayIndex(), 5);
+    EXPECT_EQ(Quests().DayIndex(), 0);
     EXPECT_EQ(Quests().GetQuestCount(), 3);
+    EXPECT_TRUE(TestPointer::CanTap("NextDay")) << "the first day's prize is already won";
 }
 
 TEST(QuestButton, ShowsFromTheThirdLevelAndOpensTheLockedQuestsByItselfOnce) {
