@@ -83,30 +83,35 @@ TEST_P(EveryStation, StandsStillInAPauseAtAnyMomentAndThenWinsTheLevel) {
         game.RunFrames(5);
         ASSERT_EQ(Time::PhysicsNow(), stopped);
         game.Tap("Continue");
+        ASSERT_GT(Time::Scale(), 0);
+        ASSERT_TRUE(game.Game().GetControls().Active());
     }
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(game.RunUntil([&] { return game.Player().IsFinished(); }, 1));
 }
 
 TEST_P(EveryStation, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
-    enum Moment { kAtOnce, kPlaying, kAfterTheKill };
-    for (const Moment moment : {kAtOnce, kPlaying, kAfterTheKill}) {
-        SCOPED_TRACE(moment);
-        TestStation game({.path = Path(), .bystander = false});
+    // Seconds of play, cut short by the kill, and then frames after it: the scene, the kill and the end sequence.
+    const std::pair<float, int> moments[] = {{0, 0}, {0.4f, 0}, {1.2f, 0}, {2.5f, 0}, {30, 1}, {30, 8}, {30, 40}};
+    TestStation game({.path = Path(), .bystander = false});
+    for (const auto& [seconds, framesAfterTheKill] : moments) {
+        SCOPED_TRACE(testing::Message() << seconds << " s, " << framesAfterTheKill << " frames after the kill");
         ASSERT_TRUE(game.Bring());
-        if (moment == kPlaying)
+        if (seconds > 0)
             std::ignore = game.Play(
-                GetParam().input, [] { return false; }, 1.5f);
-        if (moment == kAfterTheKill) {
-            ASSERT_TRUE(game.Play(GetParam().input, [&] { return game.Victim().IsDead(); }));
-            game.RunFrames(8);
+                GetParam().input, [&] { return game.Victim().IsDead(); }, seconds);
+        if (framesAfterTheKill > 0) {
+            ASSERT_TRUE(game.Victim().IsDead());
+            game.RunFrames(framesAfterTheKill);
         }
-        ASSERT_TRUE(game.Flow().LevelRestart());
+        if (!game.Flow().LevelRestart()) {
+            // Only the way to the level-complete menu, which has a restart of its own, may refuse.
+            EXPECT_TRUE(game.Player().IsFinished());
+            break;
+        }
         game.Settle();
         game.TapToPlay();
-
         ExpectThePlayerInControl(game);
-        EXPECT_TRUE(game.Bring());
     }
 }
 

@@ -145,10 +145,14 @@ TEST_F(EndSequence, StartedAgainRunsOnceAndReturnsToTheFirstBasePose) {
     RunTo(1.1f);
     EXPECT_EQ(finishes, 1);
 
+    EXPECT_THAT(target.Position(), IsNear(basePosition, 1e-3f));
+
+    // Nothing of either run is left to move the camera or the clock afterwards.
     Time::SetScale(2);
+    target.SetPosition(basePosition + kUp);
     game.RunFrames(5);
     EXPECT_EQ(Time::Scale(), 2);
-    EXPECT_THAT(target.Position(), IsNear(basePosition, 1e-3f));
+    EXPECT_THAT(target.Position(), IsNear(basePosition + kUp, 1e-3f));
 }
 
 using StationSounds = TwoStations;

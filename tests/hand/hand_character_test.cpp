@@ -2,6 +2,8 @@
 #include "flow/items/item_set.h"
 #include "flow/progress/a_game_progress.h"
 #include "hand/status/hand_status_module.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/collision.h"
 #include "platform/services/remote_values.h"
 #include "support/test_arena.h"
 
@@ -73,6 +75,9 @@ TEST_F(Hand, CarriesWhatItTouchesClearOfTheGroundAndNothingElseMeanwhile) {
 
     hand.GetSceneObject().SetLayer(hand.idleLayer);  // As if it could still bump into others.
     HoldableCharacter& other = arena.SpawnEnemy({0, 0, -8});
+    Rigidbody& otherHead = other.bodyReferences.Head();
+    EXPECT_FALSE(hand.TryHold({.collider = otherHead.GetComponent<Collider>(), .body = &otherHead}));
+    EXPECT_EQ(hand.joint.Holded(), &enemy);
     Steer(hand, {0, 0}, 1);
     hand.GetSceneObject().SetLayer(hand.holdLayer);
     Steer(hand, {1, 0}, 3);

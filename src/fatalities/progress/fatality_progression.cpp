@@ -32,10 +32,12 @@ void FatalityProgression::Prepare(BaseMenu& menu) {
         showAfterLevel = Grindle::GetRemoteInt(remote_showAfterLevel, showAfterLevel + 1) - 1;
     }
     MenuManager& flow = menu.Flow();
-    _data = dynamic_cast<KolvarkLevelSet&>(flow.Context().GetLevelData()).fatalityLevelData;
+    // A level set of another game has no table of fatalities, and nothing to show.
+    const auto* levels = dynamic_cast<KolvarkLevelSet*>(&flow.Context().GetLevelData());
+    _data = levels ? levels->fatalityLevelData : nullptr;
 
     int lastOpened = 0;
-    if (!flow.TryGetLastOpenedLinearIndex(lastOpened)) return SetMenuEnabled(false);
+    if (!_data || !flow.TryGetLastOpenedLinearIndex(lastOpened)) return SetMenuEnabled(false);
     _nextLevelToPlay = lastOpened + 1;
 
     _isClaimed = false;

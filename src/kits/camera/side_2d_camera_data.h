@@ -47,8 +47,8 @@ struct Side2DCameraData {
     float horizontalOffset = 0;
     float verticalOffsetAir = 0;
     CenterData centerData;
-    /// Applied while this record is in force. Not owned and not stored.
-    std::vector<Side2DCameraModifier*> modifiers;
+    /// Applied, in order, while this record is in force. Not owned and not stored; one that is gone is skipped.
+    std::vector<Ref<Side2DCameraModifier>> modifiers;
 
     Side2DCameraData Clone() const { return *this; }
 };

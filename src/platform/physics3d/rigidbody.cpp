@@ -156,7 +156,9 @@ Vector3 Rigidbody::PointVelocity(Vector3 worldPoint) {
 
 bool Rigidbody::IsSleeping() const {
     TakeOutsideWrites();
-    return !_native || !(_native->isActive() || _needsWaking || _needsSettings || _needsPlacing);
+    // A body that has yet to join the simulation joins it awake.
+    if (!_native) return !_needsNativeShape;
+    return !(_native->isActive() || _needsWaking || _needsSettings || _needsPlacing);
 }
 
 // Mass and forces

@@ -1,0 +1,83 @@
+#include "control/context/kolvark_level_set.h"
+#include "fatalities/progress/fatality_progression.h"
+#include "flow/menus/game_over_menu.h"
+#include "platform/ui/widgets/image.h"
+#include "platform/ui/widgets/label.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+using Progress = FatalityLevelData::FatalityLevelProgress;
+
+FatalityLevelData& Table(const TestKolvark& game) {
+    return *dynamic_cast<KolvarkLevelSet&>(game.Context().GetLevelData()).fatalityLevelData;
+}
+
+/// Unlocks are searched from the second level on, the best priority wins and ties go to the earlier level.
+TEST(UnlockTable, ChainsTheFirstMeetingsWithAnIconAndAPriority) {
+    TestKolvark game;
+    const FatalityLevelData& table = Table(game);
+    std::vector<std::pair<int, int>> chain;
+    for (const auto& unlock : table.fatalityLevelProgress.progressLevels)
+        chain.emplace_back(unlock.levelIndex, unlock.data.fatalityId);
+    EXPECT_THAT(chain, testing::ElementsAre(std::pair(2, 1), std::pair(5, 2)));
+
+    const Progress& progress = table.fatalityLevelProgress;
+    EXPECT_EQ(progress.GetNextProgressLevel(4)->levelIndex, 5);
+    EXPECT_EQ(progress.GetNextProgressLevel(5), nullptr);
+    EXPECT_EQ(progress.GetLastProgressLevel(4)->levelIndex, 2);
+    EXPECT_EQ(progress.GetLastProgressLevel(5), nullptr);
+    EXPECT_EQ(table.IndexOfFatalityByName("CementMachine"), 2);
+    EXPECT_EQ(table.IndexOfFatalityByName("Blender"), -1);
+}
+
+/// What the banner of the level-complete menu says once its fill has run.
+struct Shown {
+    bool active = false;
+    std::string text;
+    float fill = 0;
+};
+
+Shown WinLevel(int levelNumber, const std::string& remote, const std::function<void(FatalityLevelData&)>& change) {
+    TestKolvark game({.levelNumber = levelNumber, .remote = remote});
+    if (change) change(Table(game));
+    game.TapToPlay();
+    game.Win();
+    auto& menu = game.AwaitMenu<GameOverMenu>();
+    game.RunSeconds(0.5f);
+    const FatalityProgression& banner = *menu.GetExtension<FatalityProgression>();
+    return {banner.GetSceneObject().ActiveSelf(), banner.progressText->text, banner.fatalityImage->fillAmount};
+}
+
+TEST(UnlockBanner, FillsTowardTheNextUnlockAndAnnouncesIt) {
+    const auto firstUnlockOnSecondLevel = [](FatalityLevelData& table) {
+        table.data.at(1).fatalities = {{.fatalityId = 2, .count = 1, .isFirstTime = true}};
+        table.fatalityLevelProgress = Progress(table);
+    };
+    const struct {
+        int levelNumber;
+        const char* remote;
+        std::function<void(FatalityLevelData&)> change;
+        Shown shown;
+    } cases[] = {
+        {1, "{}", nullptr, {false}},
+        {2, "{}", nullptr, {true, "Unlocked", 1}},
+        {3, "{}", nullptr, {true, "%33", 1 / 3.f}},
+        {5, "{}", nullptr, {true, "Unlocked", 1}},
+        {6, "{}", nullptr, {false}},
+        // The first unlock straight after the first level: there is no way to go, so it fills at once.
+        {1, R"({ "fatality_progression_start_level": 1 })", firstUnlockOnSecondLevel, {true, "Unlocked", 1}},
+    };
+    for (const auto& [levelNumber, remote, change, shown] : cases) {
+        SCOPED_TRACE(levelNumber);
+        const Shown seen = WinLevel(levelNumber, remote, change);
+        EXPECT_EQ(seen.active, shown.active);
+        if (!shown.active) continue;
+        EXPECT_EQ(seen.text, shown.text);
+        EXPECT_NEAR(seen.fill, shown.fill, 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark

@@ -1,0 +1,43 @@
+#include "control/camera/camera_controller.h"
+#include "hand/camera/hand_follow_camera_component.h"
+#include "platform/render/camera.h"
+#include "support/near.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(HandFollowCamera, StaysBehindTheHandAndTurnsOnlyWithItsHeading) {
+    TestKolvark game;
+    game.TapToPlay();
+    const auto& follow = *game.Player().AllComponentsOfType<HandFollowCameraComponent::Data>().at(0);
+    const Transform& rig = Camera::Main()->GetComponentInParent<CameraController>()->GetTransform();
+    HandCharacter& hand = game.Hand();
+    hand.SetInputHandlingDisabled(true);
+    Transform& place = hand.GetTransform();
+    const auto behind = [&](float yaw) { return Pose{place.Position(), Euler(0, yaw, 0)} * follow.followOffset; };
+
+    // Pitch and roll do not tilt the view; the heading turns it.
+    place.SetPose({{6, 5, 10}, Euler(-35, 70, 25)});
+    game.RunSeconds(1.5f);
+    EXPECT_THAT(rig.Position(), IsNear(behind(70).position, 0.05f));
+    EXPECT_THAT(rig.Rotation(), IsTurnedLike(behind(70).rotation, 0.5f));
+
+    const Pose settled = rig.GetPose();
+    place.SetPosition({-6, 5, 20});
+    Time::SetScale(0);
+    game.RunFrames(10);
+    EXPECT_THAT(rig.Position(), IsNear(settled.position, 1e-4f)) << "A paused game holds the view.";
+    Time::SetScale(1);
+    game.RunFrames(3);
+    EXPECT_THAT(rig.Position(), testing::Not(IsNear(settled.position, 0.1f)));
+
+    hand.GetSceneObject().Destroy();
+    game.RunFrames(1);
+    const Vector3 left = rig.Position();
+    game.RunSeconds(0.5f);
+    EXPECT_THAT(rig.Position(), IsNear(left, 1e-4f)) << "Without its hand the view stays where it was.";
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
