@@ -31,6 +31,18 @@ void SetLoose(Rigidbody& piece) {
     piece.SetInterpolation(RigidbodyInterpolation::Interpolate);
 }
 
+/// The pieces start inside the halves that they were cut from, and would burst out of them if the two met.
+void KeepApart(const HoldableCharacter& character, std::initializer_list<const Rigidbody*> pieces) {
+    std::vector<Collider*> loose, rest;
+    for (Collider* collider : character.GetComponentsInChildren<Collider>()) {
+        const Rigidbody* body = collider->AttachedBody();
+        (body && std::ranges::find(pieces, body) != pieces.end() ? loose : rest).push_back(collider);
+    }
+    for (Collider* piece : loose) {
+        for (Collider* other : rest) Physics::IgnoreCollision(*piece, *other);
+    }
+}
+
 }  // namespace
 
 void TableSaw::NUpdate() {
@@ -118,6 +130,7 @@ void TableSaw::CuttingModule::Cut(HoldableCharacter& character, Vector3 right) c
     }
     head.GetComponent<ConfigurableJoint>()->SetAllMotions(JointMotion::Locked);
     if (hipPiece) SetLoose(*hipPiece);
+    KeepApart(character, {headPiece, hipPiece});
 }
 
 void TableSaw::SawModule::LetThrough(const HoldableCharacter& victim) const {
