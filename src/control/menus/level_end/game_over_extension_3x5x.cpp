@@ -15,8 +15,9 @@ using Multipliers = GameOverExtension3x5x::Multipliers;
 constexpr Multipliers kDefaultMultipliers{2, 3, 5};
 constexpr std::array kMultiplierOfZone{0, 1, 2, 1, 0};
 
-/// The first three numbers of a list such as "2,3,10"; the defaults without that many that can be paid.
-Multipliers ParseMultipliers(std::string_view list) {
+}  // namespace
+
+Multipliers GameOverExtension3x5x::ParseMultipliers(std::string_view list) {
     Multipliers multipliers;
     size_t count = 0;
     for (const std::string& piece : Split(list, ',')) {
@@ -26,8 +27,6 @@ Multipliers ParseMultipliers(std::string_view list) {
     }
     return kDefaultMultipliers;
 }
-
-}  // namespace
 
 VARKEL_FIELDS(GameOverExtension3x5x, event_rw_claim2x3x5x, getButton, getAnimationDelay, getTakenEffect,
               getButtonOnClickSoundEffect, multiplierText, needle, angles, textElements);

@@ -25,6 +25,9 @@ class GameOverExtension3x5x : public LevelEndExtension {
     std::array<float, 4> angles{};
     std::array<Ref<Label>, 5> textElements;
 
+    /// The first three numbers of a list such as "2,3,10"; the defaults without that many that can be paid.
+    static Multipliers ParseMultipliers(std::string_view list);
+
     void Prepare(BaseMenu& menu) override;
     /// The multiplier under the needle.
     float DeduceExtraScoreMultiplier() const;

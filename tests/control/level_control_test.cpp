@@ -1,0 +1,222 @@
+#include "control/camera/camera_follower_component.h"
+#include "control/debug/fps_test.h"
+#include "control/menus/level_end/game_over_extension_3x5x.h"
+#include "control/menus/settings/settings_menu.h"
+#include "control/menus/settings/settings_menu_extension.h"
+#include "control/services/player_settings.h"
+#include "flow/menus/game_hud.h"
+#include "flow/menus/game_over_menu.h"
+#include "flow/menus/level_start_menu.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/widgets/button.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr const char* kBonusLevel =
+    R"({ "game": { "levelType": "Bonus" }, "timer": { "kind": "BonusTimer", "time": 10 },
+    "enemy": { "template": "templates/characters/enemy", "position": [20, 0, -10] } })";
+
+SettingsMenuExtension& SettingsOf(const TestKolvark& game) {
+    return *Ref(Ref(game.Top<GameHud>())->GetExtension<SettingsMenuExtension>());
+}
+
+bool Shown(const BaseMenu& menu, std::string_view path) {
+    return Ref(menu.GetTransform().Find(path))->GetSceneObject().ActiveInHierarchy();
+}
+
+TEST(BonusLevel, CountsDownFromTheFirstMoveAndKeepsItsCountWhenTheHudIsPreparedAgain) {
+    TestKolvark game(kBonusLevel);
+    game.TapToPlay();
+    EXPECT_EQ(game.TextOf("Bonus/Countdown/Time"), "10");
+    EXPECT_FALSE(Shown(*Ref(game.Top<GameHud>()), "Level"));
+    game.RunSeconds(2);
+    EXPECT_EQ(game.TextOf("Bonus/Countdown/Time"), "10");  // Waits for the first press.
+    game.Press();
+    game.RunSeconds(3.5f);
+    EXPECT_EQ(game.TextOf("Bonus/Countdown/Time"), "7");
+
+    game.finger.Up();
+    game.Tap("Settings");
+    ASSERT_TRUE(game.Top<SettingsMenu>());
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("Panel/Close");
+    ASSERT_TRUE(game.Top<GameHud>());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(game.TextOf("Bonus/Countdown/Time"), "7");
+    game.RunSeconds(1);
+    EXPECT_EQ(game.TextOf("Bonus/Countdown/Time"), "6");
+    game.AwaitMenu<GameOverMenu>(12);
+}
+
+TEST(Settings, PersistAcrossARestartAndSwitchBack) {
+    TestKolvark game;
+    game.TapToPlay();
+    const bool sound = SoundSettingManager::GetEnabled();
+    const bool vibration = VibrationSettingManager::GetEnabled();
+    game.Tap("Settings");
+    game.Tap("Panel/Sound");
+    game.Tap("Panel/Vibration");
+    EXPECT_EQ(SoundSettingManager::GetEnabled(), !sound);
+    EXPECT_EQ(Shown(*Ref(game.Top<SettingsMenu>()), "Panel/Sound/On"), !sound);
+    game.Restart();
+    EXPECT_EQ(SoundSettingManager::GetEnabled(), !sound);
+    EXPECT_EQ(VibrationSettingManager::GetEnabled(), !vibration);
+    game.TapToPlay();
+    game.Tap("Settings");
+    EXPECT_EQ(Shown(*Ref(game.Top<SettingsMenu>()), "Panel/Sound/Off"), sound);
+    game.Tap("Panel/Sound");
+    EXPECT_EQ(SoundSettingManager::GetEnabled(), sound);
+    game.Tap("Panel/Restart");
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Settings, ATapAfterTheWinOrAgainstARefusedPushLeavesTheGameRunning) {
+    TestKolvark game;
+    game.TapToPlay();
+    SettingsMenuExtension& settings = SettingsOf(game);
+
+    game.Flow().PushMenu(*Ref(game.Flow().ExtraMenu(KolvarkGameContext::kFailMenu)));
+    settings.SettingsButtonAction();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.Top<SettingsMenu>());
+    game.Flow().LevelRestart();
+    game.TapToPlay();
+
+    game.Game().WinGameDirect();
+    SettingsOf(game).SettingsButtonAction();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.Top<SettingsMenu>());
+    game.AwaitMenu<GameOverMenu>();
+    game.Tap("NoThanks");
+    game.AwaitMenu<LevelStartMenu>();
+}
+
+TEST(ClaimBar, TakesTheFirstThreeNumbersOfTheWholeList) {
+    using Multipliers = GameOverExtension3x5x::Multipliers;
+    const std::vector<std::pair<std::string, Multipliers>> cases{
+        {"2,3,10", {2, 3, 10}},
+        {"4, 6, 12, 20", {4, 6, 12}},
+        {"1.5,2.5,3.5", {1.5f, 2.5f, 3.5f}},
+        {"2,3", {2, 3, 5}},
+        {"", {2, 3, 5}},
+        {"a,b,c", {2, 3, 5}},
+        {"2,x,3,7", {2, 3, 7}},
+        {"2,-3,nan,inf", {2, 3, 5}},
+        {"100,200,30000", {100, 200, 30000}},
+    };
+    for (const auto& [list, expected] : cases) {
+        EXPECT_THAT(GameOverExtension3x5x::ParseMultipliers(list), ElementsAreArray(expected)) << list;
+    }
+}
+
+TEST(CameraFollower, LeavesTheRigWhenItsLevelEndsAndAStopBeforeAnyStartDoesNothing) {
+    TestKolvark game(R"({ "follow": { "kind": "CameraFollower", "fixedCamera": true, "position": [0, 40, 0] } })");
+    auto& rig = *Ref(Scene::FindFirst<CameraController>());
+    CameraController::ICameraUpdater* before = rig.ActiveUpdater();
+    game.Send("follow", CameraFollowerComponent::kStop);
+    EXPECT_EQ(rig.ActiveUpdater(), before);
+
+    game.Send("follow", CameraFollowerComponent::kStart);
+    game.Send("follow", CameraFollowerComponent::kStart);
+    auto& follow = game.Get<CameraFollowerComponent::Data>("follow");
+    EXPECT_EQ(rig.ActiveUpdater(), &follow.followerCamera);
+    follow.End();  // As its level does when it ends; both starts go.
+    EXPECT_EQ(rig.ActiveUpdater(), before);
+
+    game.Send("follow", CameraFollowerComponent::kStart);
+    EXPECT_EQ(rig.ActiveUpdater(), &follow.followerCamera);
+    game.Flow().LevelRestart();
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_NE(rig.ActiveUpdater(), &follow.followerCamera);
+}
+
+TEST(FpsTest, ARowStillWorksAfterTheThingsItSwitchesHaveGoneWithTheirLevel) {
+    TestKolvark game;
+    // Outside the level, as the debug menu stands beside the game.
+    auto& screen = static_cast<TestEngine&>(game).Spawn<FpsTest>(R"({ "extends": "templates/ui/canvas",
+        "components": { "FpsTest": { "fpsHideShowButton": "Show", "closeButton": "Close",
+                                     "enableDisableButtonRef": "Row", "itemParent": "Rows" } },
+        "children": { "Show": { "extends": "templates/ui/button" }, "Close": { "extends": "templates/ui/button" },
+                      "Row": { "extends": "templates/ui/button", "active": false }, "Rows": {} } })");
+    screen.Prepare(game.Context());
+    std::vector<Ref<Button>> rows;
+    for (const Transform* row : screen.itemParent->Children())
+        rows.push_back(row->GetSceneObject().GetComponent<Button>());
+    ASSERT_GT(rows.size(), 2u);
+
+    game.Flow().LevelRestart();
+    game.AwaitMenu<LevelStartMenu>();
+    for (const Ref<Button>& row : rows) {
+        for (int tap = 0; tap < 2; ++tap) row->onClick();
+    }
+    screen.CloseAction();
+    game.TapToPlay();
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Hand().IsALive());
+}
+
+/// Nonsense in every remote value that the level's control, its context, its ads and its screens read.
+TEST(RemoteNonsense, LeavesEveryLevelPlayable) {
+    const std::vector<std::string> keys{"character_speed",
+                                        "character_slow_speed",
+                                        "character_turn_speed",
+                                        "character_carrying_turn_speed",
+                                        "level_rewards",
+                                        "enemy_run_away_speeds",
+                                        "level_order_2",
+                                        "levelset_custom",
+                                        "levelset_order",
+                                        "levelset_newRandomSystem_enabled",
+                                        "hand_status_enabled",
+                                        "hand_status_start_level",
+                                        "showinter_level",
+                                        "interstitial_cooldown",
+                                        "interstitial_frequency",
+                                        "interstitial_per_level",
+                                        "claimBarSystem_multipliers",
+                                        "claimBarSystem_speed",
+                                        "claimBarSystem_nothanks_delay",
+                                        "inter_before_claim",
+                                        "debug_menu_enabled",
+                                        "debug_menu_password",
+                                        "rate_us_after_level",
+                                        "rate_us_frequency",
+                                        "loading_type",
+                                        "gift_x_free_skin",
+                                        "try_it_enabled",
+                                        "fatality_progression_start_level",
+                                        "global_health_noThanks_delay",
+                                        "mini_market_start_level",
+                                        "mini_market_level_period"};
+    for (const char* nonsense : {R"("x;-;,,")", R"(" ")", "-1", "0", "1e30", R"("nan")", "[1]", R"({ "a": 1 })", "null",
+                                 "true", R"("999999999999")"}) {
+        Json remote = Json::Object();
+        for (const std::string& key : keys) remote.Set(key, Json::Parse(nonsense));
+        SCOPED_TRACE(nonsense);
+        TestKolvark game(TestKolvark::Options{.level = kBonusLevel, .remote = remote.Dump()});
+        game.TakeErrors("Remote value");
+        game.TakeErrors("is dropped");
+        game.TapToPlay();
+        game.Press();
+        game.RunSeconds(1);
+        EXPECT_TRUE(std::isfinite(game.Hand().Body().Position().z));
+        game.finger.Up();
+        game.Game().WinGameDirect();
+        game.AwaitMenu<GameOverMenu>();
+        game.Tap("NoThanks");
+        game.TapToPlay();
+        game.Game().LooseGame();
+        game.RunSeconds(1);
+        EXPECT_FALSE(game.Top<GameHud>());
+        game.TakeErrors("Remote value");
+    }
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
