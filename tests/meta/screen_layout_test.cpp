@@ -1,7 +1,12 @@
+#include "flow/items/item_set.h"
+#include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
+#include "hand/status/hand_status_module.h"
+#include "meta/chests/chest_menu.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "meta/quests/quest_menu.h"
+#include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
 #include "platform/ui/layout/rect_transform.h"
@@ -40,8 +45,12 @@ std::vector<std::string> TargetFaults(Vector2Int size) {
         for (size_t j = i + 1; j < targets.size(); ++j) {
             const Rect& other = targets[j].second;
             const Rect shrunk{rect.x + kSlack, rect.y + kSlack, rect.width - 2 * kSlack, rect.height - 2 * kSlack};
-            const bool nested =
-                other.x <= rect.x && other.y <= rect.y && other.XMax() >= rect.XMax() && other.YMax() >= rect.YMax();
+            const auto within = [](const Rect& inner, const Rect& outer) {
+                return outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() &&
+                       outer.YMax() >= inner.YMax();
+            };
+            // A target may lie on a larger one behind it, such as a screen that is pressed anywhere.
+            const bool nested = within(rect, other) || within(other, rect);
             if (shrunk.Overlaps(other) && !nested) faults.push_back(name + " overlaps " + targets[j].first);
         }
     }
@@ -50,7 +59,7 @@ std::vector<std::string> TargetFaults(Vector2Int size) {
 
 constexpr Vector2Int kSizes[] = {{540, 960}, {540, 1260}};
 
-TEST(MetaScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
+TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
         TestKolvark game;
@@ -71,7 +80,7 @@ TEST(MetaScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     }
 }
 
-TEST(MetaScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
+TEST(ScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
         TestKolvark game({.levelNumber = 3});
@@ -94,6 +103,60 @@ TEST(MetaScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
             game.RunSeconds(0.3f);
         }
         game.RunSeconds(4);
+        screen.Draw();
+        EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, TheFailScreenAndTheSettingsKeepTheirTargetsWholeAndApart) {
+    for (const Vector2Int& size : kSizes) {
+        for (const bool wounded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.y << (wounded ? ", with a refill" : ""));
+            // Wounds that carry over bring the offer of a refill.
+            TestKolvark game({.levelNumber = 3, .remote = wounded ? R"({ "global_health_mode": true })" : "{}"});
+            TestScreen screen(size);
+            game.TapToPlay();
+            if (wounded) {
+                HandStatusModule& status = game.Hand().StatusModule();
+                status.TakeDamage(game.Hand(), status.TotalHealht() * 0.6f);
+            }
+            game.Game().LooseGame();
+            game.AwaitMenu<LevelFailMenu>();
+            game.RunSeconds(3);
+            screen.Draw();
+            EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        }
+
+        TestKolvark game({.levelNumber = 3});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.Tap("Settings");
+        game.RunSeconds(0.5f);
+        screen.Draw();
+        EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, TheChestRoomKeepsItsTargetsWholeAndApartBeforeAndAfterItsKeysAreSpent) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        const auto threeKeys = [](AGameProgress& progress) {
+            progress.GetQuantityItemSet(Assets::Load<ItemSet>("items/chest_keys")).Set(0, 3);
+        };
+        TestKolvark game({.progress = threeKeys});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.Win();
+        game.AwaitMenu<ChestMenu>();
+        game.RunSeconds(0.5f);
+        screen.Draw();
+        EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+
+        for (int chest = 0; chest < 3; ++chest) {
+            game.Tap(fmt::format("Chest{}", chest));
+            game.RunSeconds(2);
+        }
+        game.RunSeconds(3);  // Until the offer of more keys and its way out have come.
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
     }
