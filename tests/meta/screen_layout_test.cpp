@@ -1,4 +1,5 @@
 #include "flow/items/item_set.h"
+#include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
 #include "hand/status/hand_status_module.h"
@@ -155,6 +156,11 @@ TEST(ScreenLayout, TheChestRoomKeepsItsTargetsWholeAndApartBeforeAndAfterItsKeys
         for (int chest = 0; chest < 3; ++chest) {
             game.Tap(fmt::format("Chest{}", chest));
             game.RunSeconds(2);
+            if (!game.Top<GenericMenu>()) continue;  // The best prize has a screen of its own.
+            screen.Draw();
+            EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+            game.Tap("Claim");
+            game.AwaitMenu<ChestMenu>();
         }
         game.RunSeconds(3);  // Until the offer of more keys and its way out have come.
         screen.Draw();
