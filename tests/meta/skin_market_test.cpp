@@ -101,7 +101,7 @@ TEST_F(SkinMarket, OnlyAClaimedAdCountsTowardARareSkin) {
     game.Restart();
     EXPECT_EQ(AdsFor(kMagma), 2);
     OpenRarePage();
-    ads.Script(Outcome::Finish);
+    Engine::Get<LocalAds>().Script(Outcome::Finish);  // A new engine has new ads.
     game.Tap("Rare/Grid/Magma/Ad");
     game.RunSeconds(1);
     EXPECT_TRUE(Skins().HasItem(kMagma));
