@@ -16,6 +16,7 @@ struct BonusMarket : testing::Test {
     explicit BonusMarket(int levelNumber = 8, int adOffersTaken = 1)
         : game({.level = TestKolvark::kRealLevels,
                 .levelNumber = levelNumber,
+                .remote = R"({ "free_weapon": 1 })",
                 .progress = [adOffersTaken](AGameProgress& progress) {
                     progress.SetInt("numberOfPurchasedAdItemCount", adOffersTaken);
                 }}) {

@@ -10,11 +10,14 @@ namespace {
 
 using Outcome = LocalAds::Outcome;
 
+constexpr const char* kFirstOfferFree = R"({ "free_weapon": 1, "taptoplay_delay": 1.5 })";
+
 /// The third level, the first that offers upgrades and weapons.
 struct LevelOffers : testing::Test {
     explicit LevelOffers(float coins = 500, int levelNumber = 3)
-        : game({.levelNumber = levelNumber,
-                .progress = [coins](AGameProgress& progress) { progress.SetTotalScore(coins); }}) {
+        : game({.levelNumber = levelNumber, .remote = kFirstOfferFree, .progress = [coins](AGameProgress& progress) {
+                    progress.SetTotalScore(coins);
+                }}) {
         game.Settle();
     }
 
