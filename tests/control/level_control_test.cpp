@@ -191,6 +191,7 @@ TEST(RemoteNonsense, LeavesEveryLevelPlayable) {
                                         "gift_x_free_skin",
                                         "try_it_enabled",
                                         "fatality_progression_start_level",
+                                        "skin_market_start_level",
                                         "global_health_noThanks_delay",
                                         "mini_market_start_level",
                                         "mini_market_level_period"};

@@ -155,6 +155,24 @@ TEST_F(PlatformerLevel, TheOneWayShelfCountsAsGroundToStandOn) {
     EXPECT_EQ(Playing(hero), kIdle);
 }
 
+TEST_F(PlatformerLevel, TheHeroJumpsUpThroughTheShelfAndStandsOnIt) {
+    hero.SetPosition({-4, 0, 0});
+    Settle();
+    ASSERT_TRUE(hero.OnGroundStanding());
+    hero.Input().UpdateJump(true);
+    float top = 0;
+    for (int step = 0; step < 100 && !(step > 10 && hero.OnGround()); ++step) {
+        level.RunSteps(1);
+        top = std::max(top, hero.Position().y);
+    }
+    hero.Input().UpdateJump(false);
+    level.RunSteps(25);
+    EXPECT_GT(top, 2.5f);
+    EXPECT_TRUE(hero.OnGroundStanding());
+    EXPECT_NEAR(hero.Position().y, 2.5f, 0.05f);
+    EXPECT_EQ(Playing(hero), kIdle);
+}
+
 TEST_F(PlatformerLevel, ASwingHitsOnlyInItsActiveWindowAndAFollowUpPressChainsTheCombo) {
     FoeAhead(1.6f);
     hero.Input().UpdateAction(kSword, true);

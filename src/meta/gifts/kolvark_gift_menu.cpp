@@ -105,7 +105,8 @@ void KolvarkGiftMenu::OnClaimAdBtnClick() {
     WatchAdLocked(*this, event_claimReward + "_" + _itemPath.GetItem().name, [this](AGameContext::ClaimResult result) {
         if (result != AGameContext::ClaimResult::Claimed) return;
         constexpr int kFullyPaid = std::numeric_limits<int>::max();
-        GameContextOf(Flow().Context()).AdCountTracker()->SetAdCount(_itemPath, kFullyPaid);
+        if (ItemAdCountTracker* ads = GameContextOf(Flow().Context()).AdCountTracker())
+            ads->SetAdCount(_itemPath, kFullyPaid);
         OnClaimFreeBtnClick();
     });
 }

@@ -1,7 +1,6 @@
 #include "meta/skin_market/skin_market_landing_force.h"
 
 #include "control/level_period.h"
-#include "flow/menus/menu_helpers.h"
 #include "flow/menus/menu_manager.h"
 #include "meta/menu_tools.h"
 #include "meta/skin_market/kolvark_market_menu.h"
@@ -9,7 +8,7 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(SkinMarketLandingForce, marketButton, _startLevel, _perLevel, _force_tab);
+VARKEL_FIELDS(SkinMarketLandingForce, _startLevel, _perLevel, _force_tab);
 
 void SkinMarketLandingForce::Prepare(BaseMenu& menu) {
     _menuManager = menu.Flow();
@@ -18,7 +17,6 @@ void SkinMarketLandingForce::Prepare(BaseMenu& menu) {
     _force_tab = Grindle::GetRemoteInt(c_market_force_tab, _force_tab);
     _force_tab_enabled = Grindle::GetRemoteBool(c_market_force_tab_enabled, false);
     menu.onOpen.Renew(this, &SkinMarketLandingForce::MenuOpen);
-    if (marketButton) Wire(marketButton, this, &SkinMarketLandingForce::PushHandSkinMarket);
 }
 
 void SkinMarketLandingForce::MenuOpen(BaseMenu&) {

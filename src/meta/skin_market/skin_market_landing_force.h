@@ -1,11 +1,10 @@
 #pragma once
 
 #include "flow/menus/base_menu.h"
-#include "platform/ui/widgets/button.h"
 
 namespace Varkel::Kolvark {
 
-/// Opens the skin market over the start menu, unasked on a remote schedule, or by a button.
+/// Opens the skin market over the start menu, unasked, on a remote schedule.
 class SkinMarketLandingForce : public MenuExtension {
     VARKEL_TYPE(SkinMarketLandingForce, MenuExtension);
 
@@ -13,9 +12,6 @@ class SkinMarketLandingForce : public MenuExtension {
     static constexpr const char* c_market_force_per_level = "open_shop_frequency";
     static constexpr const char* c_market_force_tab = "market_force_tab";
     static constexpr const char* c_market_force_tab_enabled = "market_force_tab_enabled";
-
-    /// Optional; opens the market when tapped.
-    Ref<Button> marketButton;
 
     void Prepare(BaseMenu& menu) override;
     void MenuOpen(BaseMenu& menu);

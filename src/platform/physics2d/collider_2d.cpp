@@ -16,7 +16,7 @@ bool PlacesAlike(const Matrix4& a, const Matrix4& b) {
 }  // namespace
 
 VARKEL_FIELDS(PhysicsMaterial2D, friction, bounciness);
-VARKEL_FIELDS(Collider2D, _offset, _isTrigger, _usedByComposite, _material);
+VARKEL_FIELDS(Collider2D, _offset, _isTrigger, _usedByComposite, _oneWay, _material);
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
     return GetComponentInParent<Rigidbody2D>();

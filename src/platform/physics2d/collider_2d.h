@@ -22,6 +22,11 @@ class Collider2D : public Component {
     /// Lends its shape to the `CompositeCollider2D` on its object, if there is one.
     bool UsedByComposite() const { return _usedByComposite; }
     void SetUsedByComposite(bool used) { Change(_usedByComposite, used); }
+    /// Solid only for what comes down onto it. When a contact begins that would push the other side more than 60
+    /// degrees away from the collider's up direction (its y axis), the other side passes for as long as the two go on
+    /// touching, and the contact counts for nothing: no collision, no contact points. Triggers are not affected.
+    bool IsOneWay() const { return _oneWay; }
+    void SetOneWay(bool oneWay) { Change(_oneWay, oneWay); }
 
     /// Null for a static collider.
     Rigidbody2D* AttachedRigidbody() const;
@@ -60,6 +65,7 @@ private:
     Vector2 _offset;
     bool _isTrigger = false;
     bool _usedByComposite = false;
+    bool _oneWay = false;
     Ref<PhysicsMaterial2D> _material;
 
     uint64_t _serial = 0;  // Orders contact events.

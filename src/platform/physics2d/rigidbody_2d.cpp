@@ -100,7 +100,7 @@ int Rigidbody2D::GetContacts(const ContactFilter2D& filter, std::span<ContactPoi
     for (b2ContactEdge* edge = _body ? _body->GetContactList() : nullptr; edge; edge = edge->next) {
         b2Contact& contact = *edge->contact;
         b2Fixture& own = contact.GetFixtureA()->GetBody() == _body ? *contact.GetFixtureA() : *contact.GetFixtureB();
-        if (contact.IsTouching()) World2D::AppendPoints(contact, World2D::ColliderOf(own), points);
+        if (World2D::IsSolid(contact)) World2D::AppendPoints(contact, World2D::ColliderOf(own), points);
     }
     size_t count = 0;
     for (const ContactPoint2D& point : points) {

@@ -8,6 +8,8 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+/// How far from straight up a normal may point and still hold something up on a one-way collider: cos 60 degrees.
+constexpr float kOneWayLeastUp = 0.5f;
 
 b2Body* CreateGround(b2World& world) {
     const b2BodyDef definition;
@@ -37,6 +39,7 @@ Vector3 PlanarPose(const Transform& transform) {
 
 World2D::World2D() : box2d({0, kGravity}), ground(CreateGround(box2d)) {
     box2d.SetContactFilter(this);
+    box2d.SetContactListener(this);
     box2d.SetDestructionListener(this);
 }
 
@@ -107,6 +110,41 @@ bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return !a->IsSensor() && !b->IsSensor() && MayTouch(ColliderOf(*a), ColliderOf(*b));
 }
 
+World2D::Pair World2D::PairOf(b2Contact& contact) {
+    return std::minmax(contact.GetFixtureA()->GetUserData().pointer, contact.GetFixtureB()->GetUserData().pointer);
+}
+
+bool World2D::ComesFromAbove(b2Contact& contact, b2Fixture& own) {
+    const Collider2D& collider = ColliderOf(own);
+    if (!collider._oneWay) return true;
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const b2Vec2 outward = &own == contact.GetFixtureA() ? manifold.normal : -manifold.normal;
+    const b2Vec2 up = b2Mul(own.GetBody()->GetTransform().q, ToBox2d(Normalize(Vector2(collider._toBody[1]))));
+    return b2Dot(outward, up) >= kOneWayLeastUp;
+}
+
+/// The first contact of two colliders decides whether all of them hold, for as long as any of them touches: a body that
+/// came up from below is let through the whole way, even where it reaches the top side before it is clear.
+void World2D::BeginContact(b2Contact* contact) {
+    b2Fixture &a = *contact->GetFixtureA(), &b = *contact->GetFixtureB();
+    if (!ColliderOf(a)._oneWay && !ColliderOf(b)._oneWay) return;
+    Passage& passage = _passages[PairOf(*contact)];
+    if (passage.contacts++ == 0) passage.letsThrough = !ComesFromAbove(*contact, a) || !ComesFromAbove(*contact, b);
+}
+
+/// Also called while a fixture or body is destroyed, so it reads nothing of the colliders.
+void World2D::EndContact(b2Contact* contact) {
+    const auto found = _passages.find(PairOf(*contact));
+    if (found != _passages.end() && --found->second.contacts <= 0) _passages.erase(found);
+}
+
+void World2D::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (_passages.empty()) return;
+    const auto found = _passages.find(PairOf(*contact));
+    if (found != _passages.end() && found->second.letsThrough) contact->SetEnabled(false);
+}
+
 void World2D::SayGoodbye(b2Joint* joint) {
     reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)->_joint = nullptr;
 }
@@ -149,7 +187,7 @@ World2D::Touch& World2D::NoteTouch(Collider2D& a, Collider2D& b) {
 
 void World2D::FindCollisions() {
     for (b2Contact* contact = box2d.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
+        if (!IsSolid(*contact)) continue;
         Touch& touch = NoteTouch(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()));
         for (Collision2D& side : touch.sides) AppendPoints(*contact, *side.ownCollider, side.contacts);
     }

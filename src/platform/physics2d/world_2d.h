@@ -2,6 +2,8 @@
 
 // Private to the 2D physics.
 
+#include <map>
+
 #include "platform/physics2d/collider_2d.h"
 #include "platform/physics2d/joint_2d.h"
 #include "platform/physics2d/shape_list_2d.h"
@@ -15,13 +17,16 @@ Vector3 PlanarPose(const Transform& transform);
 
 /// The Box2D world and the enabled components in it. Components only note what changed; the world catches up with them
 /// before each step and each query.
-class World2D : public System, b2ContactFilter, b2DestructionListener {
+class World2D : public System, b2ContactFilter, b2ContactListener, b2DestructionListener {
 public:
     World2D();
 
     static Collider2D& ColliderOf(b2Fixture& fixture) {
         return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
     }
+
+    /// Whether a contact touches and pushes; one that a one-way collider lets through only touches.
+    static bool IsSolid(const b2Contact& contact) { return contact.IsTouching() && contact.IsEnabled(); }
 
     /// Appends the points of a contact as `viewer`, one of its two colliders, sees them.
     static void AppendPoints(b2Contact& contact, Collider2D& viewer, std::vector<ContactPoint2D>& points);
@@ -49,10 +54,22 @@ private:
         Collision2D sides[2];
     };
 
+    /// Two colliders touching, one of them one-way, in as many contacts as their shapes make.
+    struct Passage {
+        int contacts = 0;
+        bool letsThrough = false;
+    };
+    using Pair = std::pair<uintptr_t, uintptr_t>;
+
     static bool MayTouch(const Collider2D& a, const Collider2D& b);
     static void Deliver(TouchPhase phase, bool isTrigger, const Collision2D& collision);
+    static Pair PairOf(b2Contact& contact);
+    static bool ComesFromAbove(b2Contact& contact, b2Fixture& own);
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
 
@@ -66,6 +83,7 @@ private:
     std::vector<Collider2D*> _colliders;
     uint64_t _lastSerial = 0;
     TouchTracker<Touch> _touches;
+    std::map<Pair, Passage> _passages;
 };
 
 }  // namespace Varkel

@@ -58,6 +58,61 @@ TEST_F(World2DTest, ABodyLandsReportsItAndFiltersItsContacts) {
     EXPECT_LT(ball.Position().y, -3);
 }
 
+TEST_F(World2DTest, AOneWayShelfHoldsOnlyWhatComesDownOntoIt) {
+    struct Case {
+        const char* what;
+        float shelfTurn;
+        Vector2 start, velocity;
+        /// Without gravity, and so never at rest.
+        bool floats;
+        Vector2 rest;
+        int landings;
+    };
+    // The floor's top is at 0 and the shelf's sides are at y 2.8 and 3.2; the body stands 0.5 above what holds it.
+    const Case cases[] = {
+        {"falls onto it", 0, {0, 6}, {}, false, {0, 3.7f}, 1},
+        {"thrown up through it", 0, {0, 0.5f}, {0, 10}, false, {0, 3.7f}, 1},
+        {"thrown up hard", 0, {0, 0.5f}, {0, 16}, false, {0, 3.7f}, 1},
+        // Its head clears the top and comes down on it while its feet are still inside.
+        {"half-way up and back", 0, {0, 0.5f}, {0, 7.5f}, false, {0, 0.5f}, 0},
+        {"across it, level", 0, {-4, 3}, {3, 0}, true, {}, 0},
+        {"from below when turned over", 180, {0, 0.5f}, {0, 10}, false, {0, 0.5f}, 1},
+    };
+    for (const Case& test : cases) {
+        engine.Restart();
+        Floor();
+        Collider2D& shelf = engine.Spawn<Collider2D>(
+            R"({ "scale": [4, 0.4, 1], "components": { "BoxCollider2D": { "oneWay": true } } })", Vector3(0, 3, 0));
+        shelf.GetTransform().SetEulerAngles({0, 0, test.shelfTurn});
+        Rigidbody2D& body = engine.Spawn<Rigidbody2D>(
+            R"({ "components": { "Rigidbody2D": { "mass": 2, "constraints": "FreezeRotation" },
+                                 "CapsuleCollider2D": {} } })",
+            Vector3(test.start, 0));
+        body.SetGravityScale(test.floats ? 0 : 1);
+        body.SetVelocity(test.velocity);
+        auto& recorder = body.GetSceneObject().AddComponent<Recorder>();
+
+        // Only a contact that holds the body up is reported.
+        const Vector2 shelfUp = test.shelfTurn == 0 ? Vector2(0, 1) : Vector2(0, -1);
+        int otherContacts = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            engine.RunFrame();
+            std::array<ContactPoint2D, 8> contacts;
+            const int count = body.GetContacts({}, contacts);
+            otherContacts +=
+                static_cast<int>(std::ranges::count_if(std::span(contacts).first(count), [&](auto& contact) {
+                    return contact.collider == &shelf && Distance(contact.normal, shelfUp) > 1e-3f;
+                }));
+        }
+        EXPECT_EQ(otherContacts, 0) << test.what;
+        const Vector2 end = test.floats ? test.start + test.velocity * Time::PhysicsNow() : test.rest;
+        EXPECT_THAT(body.Position(), IsNear2(end, 0.03f)) << test.what;
+        const auto landings =
+            std::ranges::count_if(recorder.hits, [&](const Collision2D& hit) { return hit.collider == &shelf; });
+        EXPECT_EQ(landings, test.landings) << test.what;
+    }
+}
+
 TEST_F(World2DTest, AnyOutlineHoldsABodyWhereItShould) {
     const std::vector<Vector2> cup{{-3, -1}, {3, -1}, {3, 4}, {2, 4}, {2, 0}, {-2, 0}, {-2, 4}, {-3, 4}};
     std::vector<Vector2> manyCorners{{5, -1}, {-5, -1}};

@@ -1,0 +1,116 @@
+#include "meta/events/special_event.h"
+#include "control/themes/environment.h"
+#include "control/themes/level_theme_asset.h"
+#include "flow/items/item_set.h"
+#include "flow/menus/level_start_menu.h"
+#include "meta/events/special_event_menu.h"
+#include "meta/events/special_event_menu_extension.h"
+#include "platform/assets/assets.h"
+#include "platform/scene/scene.h"
+#include "platform/services/local_ads.h"
+#include "platform/ui/layout/grid_layout.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+using Outcome = LocalAds::Outcome;
+
+int IdOf(const ItemSet& set, std::string_view name) {
+    for (int id = 0; id < set.items.Capacity(); ++id) {
+        if (set.items.ContainsKey(id) && set.items[id].name == name) return id;
+    }
+    throw ArgumentError(std::string(name));
+}
+
+int ShownCells(const SpecialEventMenu& menu, SpecialEventMenu::ItemKind kind) {
+    const Transform& grid = menu.gridLayouts.at(kind).grid->GetTransform();
+    int shown = 0;
+    for (int i = 0; i < grid.ChildCount(); ++i) shown += grid.GetChild(i).GetSceneObject().ActiveSelf() ? 1 : 0;
+    return shown;
+}
+
+/// The event menu, opened from its start-menu button on the first level.
+struct WinterEvent : testing::Test {
+    WinterEvent() { Open(); }
+
+    void Open() {
+        game.AwaitMenu<LevelStartMenu>();
+        SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
+        extension.availableEvent = extension.events.at(0);
+        extension.PrepareSpecialEvent();
+        game.Tap("SpecialEvent/Button");
+        game.AwaitMenu<SpecialEventMenu>();
+    }
+
+    SpecialEventMenu& Menu() const { return *Ref(game.Top<SpecialEventMenu>()); }
+    SpecialEvent& Event() const { return *Ref(Scene::FindAll<SpecialEvent>().at(0)); }
+    const ItemSet& Skins() const { return *Ref(Assets::Load<ItemSet>("items/hand_skins")); }
+    const ItemSet& Weapons() const { return *Ref(Assets::Load<ItemSet>("items/weapons")); }
+    const ItemSet& Sceneries() const { return *Ref(Assets::Load<ItemSet>("catalogues/event_environments")); }
+    int EquippedScenery() const { return game.Progress().GetItemSet(Sceneries()).EquippedItem(); }
+
+    TestKolvark game;
+};
+
+TEST_F(WinterEvent, ShowsItsItemsAndUnlocksEverythingAtTheThirdWatchedAdOnly) {
+    EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::hand_index), 2);
+    EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::weapon_index), 3);
+    EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::environment_index), 1);
+    EXPECT_EQ(game.TextOf("Weapons/Grid/Cell/Count"), "3");
+    EXPECT_EQ(game.TextOf("Claim/Count"), "0/3");
+    const int mallets = game.Progress().GetQuantityItemSet(Weapons())[IdOf(Weapons(), "Mallet")];
+
+    for (const Outcome outcome : {Outcome::Finish, Outcome::Skip, Outcome::Fail, Outcome::Finish}) {
+        Engine::Get<LocalAds>().Script(outcome);
+        game.Tap("Panel/Claim");
+        game.RunSeconds(0.3f);
+    }
+    EXPECT_EQ(Event().GetAdCount(game.Context()), 2);
+    EXPECT_FALSE(Event().IsEventPurchased(game.Context()));
+    EXPECT_FALSE(game.Progress().GetItemSet(Skins()).HasItem(IdOf(Skins(), "Unicorn")));
+
+    Engine::Get<LocalAds>().Script(Outcome::Finish);
+    game.Tap("Panel/Claim");
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(Event().IsEventPurchased(game.Context()));
+    EXPECT_TRUE(SpecialEvent::IsAnyEventPurchased(game.Context()));
+    const ItemSetData& skins = game.Progress().GetItemSet(Skins());
+    EXPECT_TRUE(skins.HasItem(IdOf(Skins(), "Unicorn")));
+    EXPECT_EQ(skins.EquippedItem(), IdOf(Skins(), "Frost")) << "the last hand is worn";
+    EXPECT_EQ(game.Progress().GetQuantityItemSet(Weapons())[IdOf(Weapons(), "Mallet")], mallets + 3);
+    EXPECT_EQ(EquippedScenery(), IdOf(Sceneries(), "Snowfield"));
+    EXPECT_EQ(Environment::GetForPlayer(game.Player()).Theme(), &*Ref(Assets::Load<LevelThemeAsset>("themes/frost")));
+
+    // The splash gives way to the switch and the shop.
+    game.RunSeconds(4);
+    EXPECT_TRUE(TestPointer::CanTap("Panel/Toggle"));
+    EXPECT_TRUE(TestPointer::CanTap("Panel/Shop"));
+    EXPECT_FALSE(TestPointer::CanTap("Panel/Claim"));
+}
+
+TEST_F(WinterEvent, TheSwitchBringsBackTheEarlierSceneryAndTheUnlockSurvivesARestart) {
+    const int before = EquippedScenery();
+    for (int ad = 0; ad < 3; ++ad) {
+        Engine::Get<LocalAds>().Script(Outcome::Finish);
+        game.Tap("Panel/Claim");
+        game.RunSeconds(0.3f);
+    }
+    game.Tap("Panel/Toggle");
+    EXPECT_EQ(EquippedScenery(), before);
+    EXPECT_FALSE(Menu().enableDisableToggle.IsEnable);
+    game.Tap("Panel/Toggle");
+    EXPECT_EQ(EquippedScenery(), IdOf(Sceneries(), "Snowfield"));
+    EXPECT_EQ(SpecialEvent::GetLastEquippedEnvItemId(game.Context()), before);
+
+    game.Tap("Panel/Close");
+    game.AwaitMenu<LevelStartMenu>();
+    game.Restart();
+    Open();
+    EXPECT_TRUE(Event().IsEventPurchased(game.Context()));
+    EXPECT_TRUE(Menu().enableDisableToggle.IsEnable);
+    EXPECT_TRUE(TestPointer::CanTap("Panel/Toggle"));
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
