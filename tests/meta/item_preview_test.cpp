@@ -11,7 +11,8 @@ namespace {
 
 /// The live preview of the skin market.
 struct MarketPreview : testing::Test {
-    MarketPreview() : game(TestKolvark::Options{.remote = R"({ "skin_preview_rotate_speed": 0.5 })"}) {
+    MarketPreview()
+        : game(TestKolvark::Options{.levelNumber = 4, .remote = R"({ "skin_preview_rotate_speed": 0.5 })"}) {
         game.Progress().SetTotalScore(1000);
         game.Tap("Shop");
         preview = game.AwaitMenu<KolvarkMarketMenu>().preview;

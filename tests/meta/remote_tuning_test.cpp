@@ -37,7 +37,7 @@ TEST(RemotePrices, AListWithAnythingButNumbersIsIgnoredWhole) {
              {R"({ "market_unlock_random_costs": "300,x", "mini_market_costs": "10,,twenty" })", "250", "60", 2},
              {R"({ "market_unlock_random_costs": "", "mini_market_costs": "" })", "250", "60", 0},
          }) {
-        TestKolvark game({.levelNumber = 3, .remote = prices.remote});
+        TestKolvark game({.levelNumber = 6, .remote = prices.remote});
         game.Settle();
         EXPECT_EQ(game.TextOf("Offers/Mallet/Buy"), prices.malletPrice) << prices.remote;
         game.Tap("Shop");
@@ -48,7 +48,7 @@ TEST(RemotePrices, AListWithAnythingButNumbersIsIgnoredWhole) {
 }
 
 TEST(SkinMarketUnlock, CoinsSpentDuringTheFlickerLeaveNothingBoughtAndNothingAnnounced) {
-    TestKolvark game({.progress = [](AGameProgress& progress) { progress.SetTotalScore(300); }});
+    TestKolvark game({.levelNumber = 4, .progress = [](AGameProgress& progress) { progress.SetTotalScore(300); }});
     game.Tap("Shop");
     game.AwaitMenu<KolvarkMarketMenu>();
     game.Tap("Skins/Unlock");

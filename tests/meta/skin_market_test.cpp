@@ -11,10 +11,12 @@ namespace Varkel::Kolvark {
 namespace {
 
 constexpr int kMagma = 13;
+constexpr int kFirstLevelWithTheShop = 4;
 
 struct SkinMarket : testing::Test {
     explicit SkinMarket(float coins = 0)
-        : game({.progress = [coins](AGameProgress& progress) { progress.SetTotalScore(coins); }}) {}
+        : game({.levelNumber = kFirstLevelWithTheShop,
+                .progress = [coins](AGameProgress& progress) { progress.SetTotalScore(coins); }}) {}
 
     KolvarkMarketMenu& Open() {
         game.Tap("Shop");
