@@ -113,5 +113,24 @@ TEST_F(SkinMarket, OnlyAClaimedAdCountsTowardARareSkin) {
     EXPECT_EQ(Skins().EquippedItem(), kMagma);
 }
 
+TEST_F(SkinMarket, WonSkinsGetAPageOfTheirOwnOnlyOnceAnEventHasBeenBought) {
+    const auto pages = [this]() -> UIPageCollection& { return *Open().categoryManager.CurrentPage().pageCollection; };
+    EXPECT_EQ(pages().PageCount(), 2);
+    game.Tap("skin_market/Back");
+
+    constexpr int kUnicorn = 10;
+    Skins().AddItem(kUnicorn);
+    game.Progress().SetBool("IsAnyEventPurchased", true);
+    game.Context().SaveProgress();
+    game.Restart();
+    UIPageCollection& all = pages();
+    EXPECT_EQ(all.PageCount(), 3);
+    all.SetCurrentPage(2);
+    game.Settle();
+    EXPECT_FALSE(TestPointer::CanTap("Won/Grid/Frost"));
+    game.Tap("Won/Grid/Unicorn");
+    EXPECT_EQ(Skins().EquippedItem(), kUnicorn);
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark
