@@ -139,5 +139,16 @@ TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {
     EXPECT_EQ(count(), 2);
 }
 
+TEST(OfferPause, TapToPlayWaitsAMomentWhileOffersShowButTheButtonsDoNot) {
+    TestKolvark game({.levelNumber = 6,
+                      .remote = R"({ "taptoplay_delay": 1.5 })",
+                      .progress = [](AGameProgress& progress) { progress.SetInt("numberOfPurchasedAdItemCount", 1); }});
+    game.Settle();
+    EXPECT_THROW(game.TapToPlay(), InvalidOperationError);
+    EXPECT_TRUE(TestPointer::CanTap("level_start/Shop"));
+    game.RunSeconds(2);
+    game.TapToPlay();
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark

@@ -113,6 +113,16 @@ TEST_F(SkinMarket, OnlyAClaimedAdCountsTowardARareSkin) {
     EXPECT_EQ(Skins().EquippedItem(), kMagma);
 }
 
+TEST_F(SkinMarket, QuittingDuringAnAdGivesNothing) {
+    OpenRarePage();
+    Engine::Get<LocalAds>().Script(LocalAds::Outcome::AskPlayer);
+    game.Tap("Rare/Grid/Magma/Ad");
+    game.RunSeconds(1);
+    game.Restart();
+    EXPECT_EQ(AdsFor(kMagma), 0);
+    EXPECT_FALSE(Skins().HasItem(kMagma));
+}
+
 TEST_F(SkinMarket, WonSkinsGetAPageOfTheirOwnOnlyOnceAnEventHasBeenBought) {
     const auto pages = [this]() -> UIPageCollection& { return *Open().categoryManager.CurrentPage().pageCollection; };
     EXPECT_EQ(pages().PageCount(), 2);
