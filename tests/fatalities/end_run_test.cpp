@@ -1,5 +1,9 @@
 #include "fatalities/run/end_sequence_component.h"
+
+#include "characters/driver/ragdoll_character.h"
 #include "hand/runner/runner_character.h"
+#include "platform/physics3d/configurable_joint.h"
+#include "platform/ragdoll/puppet.h"
 #include "support/near.h"
 #include "support/test_station.h"
 
@@ -75,6 +79,27 @@ TEST(EndRun, FollowsTheLastStationAndMultipliesTheScoreWhereTheHandLetsGo) {
     EXPECT_NEAR(game.Hand().Body().Position().z, kRoadStart + 56, 3.9f);
     game.RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(game.Player().Score(), score * 1.8f);
+}
+
+TEST(EndRun, DragsItsCharacterAlongInOnePieceFromTheFirstFrame) {
+    RunLevel game;
+    game.ClearRoad();
+    game.Victim().Die();
+    game.RunSteps(2);
+    float widestGap = 0;
+    int framesRunning = 0;
+    ASSERT_TRUE(game.Play(
+        TestStation::Input::Hold,
+        [&] {
+            if (auto* dragged = dynamic_cast<HoldableCharacter*>(game.Hand().joint.Holded())) {
+                for (const Muscle& muscle : dragged->ragdoll->puppet->Muscles()) {
+                    if (muscle.ParentIndex() >= 0) widestGap = std::max(widestGap, muscle.joint->Gap());
+                }
+            }
+            return game.Runner().IsRunning() && ++framesRunning > 60;
+        },
+        5));
+    EXPECT_LT(widestGap, 0.03f * 5);
 }
 
 TEST(EndRun, APillLiftsTheHandOnceAndSpikesEndTheRun) {

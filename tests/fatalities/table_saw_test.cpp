@@ -1,6 +1,9 @@
 #include "fatalities/stations/table_saw.h"
 
+#include "characters/driver/ragdoll_character.h"
 #include "platform/physics3d/collider.h"
+#include "platform/physics3d/configurable_joint.h"
+#include "platform/ragdoll/puppet.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -38,6 +41,31 @@ TEST_F(TableSawTest, BitesOnlyWhileHeldAndNeverSlidesBack) {
     EXPECT_FALSE(pusher.effect->IsActive());
     const float headZ = game.Victim().bodyReferences.Head().Position().z;
     EXPECT_NEAR(headZ, pusher.headTarget->Position().z - pusher.Depth(), 0.4f);
+}
+
+TEST(TableSaw, HoldsItsVictimTogetherFromTheDropUntilTheHalvesRestOnTheTableAtAnyFrameRate) {
+    for (const float frameSeconds : {1 / 30.f, 1 / 60.f, 1 / 120.f}) {
+        SCOPED_TRACE(frameSeconds);
+        TestStation game{{.path = "templates/stations/table_saw"}};
+        game.frameSeconds = frameSeconds;
+        // Dropped by the head, well away from where the head goes, so that the pull has far to bring it.
+        ASSERT_TRUE(game.Bring("Head"));
+        float widestGap = 0;
+        const auto measure = [&] {
+            for (const Muscle& muscle : game.Victim().ragdoll->puppet->Muscles()) {
+                if (muscle.ParentIndex() >= 0 && !muscle.IsSevered())
+                    widestGap = std::max(widestGap, muscle.joint->Gap());
+            }
+        };
+        ASSERT_TRUE(game.Play(TestStation::Input::Hold, [&] {
+            measure();
+            return !game.Helper().IsActive();
+        }));
+        for (int frame = 0; frame * frameSeconds < 1; ++frame, game.RunFrame()) measure();
+        EXPECT_LT(widestGap, 0.03f * 5);
+        // The blade and the table came back where the halves lie, and have not thrown them off.
+        EXPECT_GT(game.Victim().bodyReferences.Hip().Position().y, 2);
+    }
 }
 
 TEST_F(TableSawTest, LeavesAHalfOnEachSideOfTheBladeAndThenRests) {

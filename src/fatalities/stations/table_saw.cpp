@@ -6,6 +6,7 @@
 #include "hand/hand_character.h"
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/mesh_collider.h"
+#include "platform/physics3d/physics.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -20,11 +21,26 @@ namespace {
 
 /// The cut runs this far to the right of the spine, so that the bones themselves stay with the left half.
 constexpr float kCutOffset = 0.1f;
+/// A part that lands far from its place on the table comes to it no faster than this, in units a second. Snatched
+/// at the full pull, it would tear its joint open before the rest of the body could follow.
+constexpr float kMaxPullSpeed = 10;
 
 void SetLoose(Rigidbody& piece) {
     piece.SetKinematic(false);
     piece.SetCollisionDetection(CollisionDetection::Continuous);
     piece.SetInterpolation(RigidbodyInterpolation::Interpolate);
+}
+
+/// The pieces start inside the halves that they were cut from, and would burst out of them if the two met.
+void KeepApart(const HoldableCharacter& character, std::initializer_list<const Rigidbody*> pieces) {
+    std::vector<Collider*> loose, rest;
+    for (Collider* collider : character.GetComponentsInChildren<Collider>()) {
+        const Rigidbody* body = collider->AttachedBody();
+        (body && std::ranges::find(pieces, body) != pieces.end() ? loose : rest).push_back(collider);
+    }
+    for (Collider* piece : loose) {
+        for (Collider* other : rest) Physics::IgnoreCollision(*piece, *other);
+    }
 }
 
 }  // namespace
@@ -54,6 +70,7 @@ void TableSaw::FinishFatality() {
     cuttingModule.Cut(Victim(), GetTransform().Right());
     PlayHitSoundEffect();
     Victim().Die();
+    sawModule.LetThrough(Victim());
     sawModule.tableCollider->SetEnabled(true);
     fatalityEndSequence.Init(*this, *miniGame, /*finishGame=*/true, /*applySlowDownDirect=*/false, [this] {
         sawModule.sawCollider->SetEnabled(true);
@@ -85,9 +102,9 @@ void TableSaw::PusherModule::SetEffectPlaying(bool playing) {
 
 void TableSaw::PusherModule::Hold(const CharacterBodyReferences& body) const {
     const auto pushed = [this](const Transform& target) { return target.Position() + target.Forward() * Depth(); };
-    Pull(body.Head(), pushed(*headTarget), pullForce);
-    Pull(body.LeftLeg(), pushed(*leftLegTarget), pullForce);
-    Pull(body.RightLeg(), pushed(*rightLegTarget), pullForce);
+    Pull(body.Head(), pushed(*headTarget), pullForce, kMaxPullSpeed);
+    Pull(body.LeftLeg(), pushed(*leftLegTarget), pullForce, kMaxPullSpeed);
+    Pull(body.RightLeg(), pushed(*rightLegTarget), pullForce, kMaxPullSpeed);
     if (_shaking) body.Hip().SetVelocity(Random().InsideUnitSphere() * characterShakeMagnitude);
 }
 
@@ -113,6 +130,14 @@ void TableSaw::CuttingModule::Cut(HoldableCharacter& character, Vector3 right) c
     }
     head.GetComponent<ConfigurableJoint>()->SetAllMotions(JointMotion::Locked);
     if (hipPiece) SetLoose(*hipPiece);
+    KeepApart(character, {headPiece, hipPiece});
+}
+
+void TableSaw::SawModule::LetThrough(const HoldableCharacter& victim) const {
+    for (Collider* part : victim.GetComponentsInChildren<Collider>()) {
+        Physics::IgnoreCollision(*sawCollider, *part);
+        Physics::IgnoreCollision(*tableCollider, *part);
+    }
 }
 
 void TableSaw::SawModule::Spin() const {

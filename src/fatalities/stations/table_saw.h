@@ -64,6 +64,8 @@ class TableSaw : public SingleCharacterFatality {
         float sawRotateSpeed = 0;
 
         void Spin() const;
+        /// The blade and the table come back where the halves lie, and must not throw them off.
+        void LetThrough(const HoldableCharacter& victim) const;
     };
 
     FatalityEndSequence fatalityEndSequence;

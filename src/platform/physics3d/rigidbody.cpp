@@ -115,8 +115,15 @@ void Rigidbody::TakeOutsideWrites() const {
 
 void Rigidbody::SetPose(const Pose& pose) {
     if (!IsFinite(pose) || pose == GetPose()) return;
-    if (pose.position != _pose.position) _pose.position = _previousPose.position = pose.position;
-    if (pose.rotation != _pose.rotation) _pose.rotation = _previousPose.rotation = Normalize(pose.rotation);
+    // A move asked for earlier in the step would take the body away from where it has just been put.
+    if (pose.position != _pose.position) {
+        _pose.position = _previousPose.position = pose.position;
+        _goalPosition.reset();
+    }
+    if (pose.rotation != _pose.rotation) {
+        _pose.rotation = _previousPose.rotation = Normalize(pose.rotation);
+        _goalRotation.reset();
+    }
     _needsPlacing = true;
     if (!_world) Show(1);
 }

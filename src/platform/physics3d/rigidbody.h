@@ -85,7 +85,8 @@ public:
     Vector3 Position() const { return GetPose().position; }
     Quaternion Rotation() const { return GetPose().rotation; }
 
-    /// Teleports this body alone; the transform follows before the next frame's hooks.
+    /// Teleports this body alone, and calls off a move asked for before; the transform follows before the next
+    /// frame's hooks.
     void SetPose(const Pose& pose);
     void SetPosition(Vector3 position) { SetPose({position, Rotation()}); }
     void SetRotation(Quaternion rotation) { SetPose({Position(), rotation}); }

@@ -75,6 +75,34 @@ TEST_F(Bodies, AKinematicMovePushesAndThrowsWhileATransformWriteOnlyTeleports) {
     EXPECT_NEAR(pusher.Position().x, 3.5, 0.05);
 }
 
+TEST_F(Bodies, ATeleportCallsOffTheMoveAskedForBeforeItButNotOneAskedForAfter) {
+    Rigidbody& body = Ball(kZero, false);
+    body.SetKinematic(true);
+    Step();
+    body.MovePosition({1, 0, 0});
+    body.MoveRotation(Euler(0, 90, 0));
+    body.SetPose({{0, 5, 0}, Euler(0, 0, 45)});
+    Step();
+    EXPECT_THAT(body.Position(), IsNear({0, 5, 0}));
+    EXPECT_THAT(body.Rotation(), IsTurnedLike(Euler(0, 0, 45), 0.1f));
+
+    body.SetPosition({0, 8, 0});
+    body.MovePosition({1, 8, 0});
+    Step();
+    EXPECT_THAT(body.Position(), IsNear({1, 8, 0}));
+}
+
+TEST_F(Bodies, OverlappingBodiesPartNoFasterThanTwoUnitsASecond) {
+    Rigidbody& ball = Ball({0, 0, 0}, false);
+    Box({0.6f, 0, 0}, {1, 4, 4});  // Half a unit deep in the ball.
+    Step(5);
+    EXPECT_LT(ball.Position().x, -0.1);
+    EXPECT_GT(ball.Position().x, -0.21);
+    EXPECT_LT(Length(ball.Velocity()), 0.1);  // The push leaves no speed behind.
+    Step(100);
+    EXPECT_LT(ball.Position().x, -0.49);
+}
+
 TEST_F(Bodies, NestedBodiesFollowWrittenAncestorsButNotSimulatedOnes) {
     SceneObject& root = engine.Spawn(R"({"children": {"Outer": {"body": {}, "children": {
         "Inner": {"position": [3, 0, 0], "body": {"useGravity": false}},

@@ -9,6 +9,9 @@ namespace {
 
 /// Below 1, so that the impulses of joints that cannot all be satisfied stay bounded.
 constexpr btScalar kJointWarmStart = 0.8f;
+/// Units a second. Overlapping bodies are pushed apart in a pass of their own, which joints take no part in; so no
+/// faster than a joint closes a gap, or a hand that lets go of a limb inside it would tear the figure open.
+constexpr btScalar kMaxSeparationSpeed = 2;
 
 }  // namespace
 
@@ -23,6 +26,15 @@ void Solver::ForEachJointRow(Visitor visit) {
             rowOfJoint = 0;
         }
         visit(row, joint->RememberedImpulse(rowOfJoint));
+    }
+}
+
+void Solver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
+    btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
+    // Each push is kept as the impulse that gives it its speed.
+    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+        btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
+        row.m_rhsPenetration = std::min(row.m_rhsPenetration, kMaxSeparationSpeed * row.m_jacDiagABInv);
     }
 }
 
