@@ -4,6 +4,7 @@
 #include "control/menus/hud/progression_bar.h"
 #include "control/menus/level_end/progression_rect_mask.h"
 #include "flow/items/item_set.h"
+#include "flow/market/base_market_menu.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_start_menu.h"
 #include "meta/chests/chest_key.h"
@@ -124,8 +125,8 @@ TEST(StartMenu, OffersTheSkinMarketFromTheFourthStandardLevel) {
         EXPECT_EQ(buttons.marketButtonsGroup->alpha, test.offered ? 1 : 0);
         EXPECT_EQ(buttons.marketButtonsGroup->interactable, test.offered);
         if (!test.offered) continue;
-        game.Tap("Shop");  // Takes the press from the tap to play.
-        EXPECT_TRUE(game.Top<LevelStartMenu>());
+        game.Tap("Shop");  // Takes the press from the tap to play, and opens the market.
+        EXPECT_TRUE(game.Top<BaseMarketMenu>());
     }
 }
 

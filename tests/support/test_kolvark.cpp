@@ -22,6 +22,10 @@ std::string LevelFile(std::string_view components) {
 
 void PrepareEngine(const TestKolvark::Options& options, bool isFirstBoot) {
     Engine::Get<LocalAds>().defaultOutcome = LocalAds::Outcome::Finish;
+    // The first free weapon offer points at itself and covers the rest of the start menu, and an offer holds
+    // tap-to-play back for a moment: neither unless a test asks.
+    Engine::Get<RemoteValues>().Set("free_weapon", 0);
+    Engine::Get<RemoteValues>().Set("taptoplay_delay", 0);
     const Json remote = Json::Parse(options.remote, "remote");
     for (const auto& [key, value] : remote.Members()) Engine::Get<RemoteValues>().Set(key, value);
     if (isFirstBoot && (options.levelNumber != 1 || options.progress)) {

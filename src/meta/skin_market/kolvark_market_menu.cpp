@@ -3,6 +3,7 @@
 #include "flow/menus/extensions/score_extension.h"
 #include "flow/widgets/ui_page_collection.h"
 #include "meta/menu_tools.h"
+#include "meta/previews/item_ui_3d_simulator.h"
 #include "meta/skin_market/market_page.h"
 #include "meta/skin_market/market_page_group.h"
 #include "meta/skin_market/page_color_ui.h"
@@ -14,8 +15,8 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(KolvarkMarketMenu, categoryManager, tabButtonCollection, totalScore, openEquippedPageAfterPrepare,
-              unlockAnimTime, unlockIndexChangeTimes);
+VARKEL_FIELDS(KolvarkMarketMenu, categoryManager, tabButtonCollection, totalScore, preview,
+              openEquippedPageAfterPrepare, unlockAnimTime, unlockIndexChangeTimes);
 VARKEL_FIELDS(KolvarkMarketMenu::CategoryManager, initialPage, enabled, remote_enabled, toggleCollection, toggleGroup,
               pages);
 
@@ -50,6 +51,16 @@ void KolvarkMarketMenu::Prepare() {
         group->Prepare(*this);
         if (openEquippedPageAfterPrepare) OpenPageWithEquippedItem(*group);
     }
+    if (!preview) return;
+    onItemEquipped.Renew(this, &KolvarkMarketMenu::ShowInPreview);
+    for (MarketPageGroup::ItemEnumerator walk = categoryManager.CurrentPage().GetItemEnumerator(); walk.MoveNext();) {
+        if (walk.CurrentUIItem().CurrentState() % MarketPage::kStateCount != MarketPage::c_itemStateEquipped) continue;
+        return ShowInPreview(*walk.Current().set, walk.Current().id);
+    }
+}
+
+void KolvarkMarketMenu::ShowInPreview(ItemSet& set, int id) {
+    if (!set.stackable) preview->SetItem({set, id});
 }
 
 void KolvarkMarketMenu::OnOpen() {

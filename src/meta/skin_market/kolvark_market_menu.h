@@ -16,6 +16,7 @@ class Toggle;
 
 namespace Varkel::Kolvark {
 
+class ItemUI3DSimulator;
 class MarketPageGroup;
 class PageColorUI;
 
@@ -49,6 +50,8 @@ class KolvarkMarketMenu : public BaseMarketMenu {
     Ref<PageColorUI> tabButtonCollection;
     /// Optional.
     Ref<ScoreExtension> totalScore;
+    /// Optional; shows the equipped item of the initial category, live.
+    Ref<ItemUI3DSimulator> preview;
     bool openEquippedPageAfterPrepare = false;
     /// Real seconds of the flicker before a random unlock.
     float unlockAnimTime = 2;
@@ -68,6 +71,8 @@ class KolvarkMarketMenu : public BaseMarketMenu {
                      AGameContext::ClaimCallback onResult);
 
 private:
+    void ShowInPreview(ItemSet& set, int id);
+
     bool _firstTime = true;
 };
 

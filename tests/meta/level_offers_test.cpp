@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "meta/markets/incremental_menu.h"
+#include "meta/markets/mini_market.h"
+#include "platform/services/local_ads.h"
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+using Outcome = LocalAds::Outcome;
+
+constexpr const char* kFirstOfferFree = R"({ "free_weapon": 1, "taptoplay_delay": 1.5 })";
+
+/// The third level, the first that offers upgrades and weapons.
+struct LevelOffers : testing::Test {
+    explicit LevelOffers(float coins = 500, int levelNumber = 3)
+        : game({.levelNumber = levelNumber, .remote = kFirstOfferFree, .progress = [coins](AGameProgress& progress) {
+                    progress.SetTotalScore(coins);
+                }}) {
+        game.Settle();
+    }
+
+    /// The first market points at its free offer, and hides everything else, until it is taken.
+    void TakeFreeOffer() { game.Tap("Offers/Claim"); }
+
+    static ItemSet& Weapons() { return Assets::Load<ItemSet>("items/weapons"); }
+    static ItemSet& Upgrades() { return Assets::Load<ItemSet>("items/upgrades"); }
+    int WeaponCount(int id) const { return game.Progress().GetQuantityItemSet(Weapons())[id]; }
+    int UpgradeLevel(int id) const { return game.Progress().GetQuantityItemSet(Upgrades())[id]; }
+
+    /// The offer of that weapon, which the market shows in any order.
+    std::string Offer(std::string_view weapon) const { return fmt::format("Offers/{}", weapon); }
+
+    TestKolvark game;
+};
+
+TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
+    TakeFreeOffer();
+    EXPECT_EQ(WeaponCount(1), 2);
+    EXPECT_EQ(game.Progress().TotalScore(), 500);
+    EXPECT_THAT(game.EventNames(), testing::Contains("free_Gloves"));
+
+    game.Tap(Offer("Nunchaku"));
+    EXPECT_EQ(WeaponCount(2), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 360);
+    game.Restart();
+    EXPECT_EQ(WeaponCount(1), 2);
+    EXPECT_EQ(WeaponCount(2), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 360);
+}
+
+TEST_F(LevelOffers, AnUpgradeBoughtForCoinsRisesALevelAndOutlastsARestart) {
+    TakeFreeOffer();
+    game.Tap("Panel/Grip");
+    EXPECT_EQ(UpgradeLevel(1), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 420);
+    game.Tap("Panel/Grip");
+    EXPECT_EQ(UpgradeLevel(1), 2);
+    EXPECT_EQ(game.Progress().TotalScore(), 280);
+    game.Restart();
+    EXPECT_EQ(UpgradeLevel(1), 2);
+    EXPECT_EQ(game.Progress().TotalScore(), 280);
+}
+
+struct PoorLevelOffers : LevelOffers {
+    PoorLevelOffers() : LevelOffers(100) {}
+};
+
+TEST_F(PoorLevelOffers, TheUpgradeBoughtWithTheLastCoinsIsOfferedForAnAdThatPaysOnlyWhenClaimed) {
+    TakeFreeOffer();
+    game.Tap("Panel/Health");  // For all 100 coins.
+    ASSERT_EQ(UpgradeLevel(0), 1);
+    ASSERT_EQ(game.Progress().TotalScore(), 0);
+    EXPECT_TRUE(TestPointer::CanTap("Panel/Grip"));  // Too dear, so it does nothing.
+
+    auto& ads = Engine::Get<LocalAds>();
+    for (const Outcome outcome : {Outcome::Skip, Outcome::Fail}) {
+        ads.Script(outcome);
+        game.Tap("Panel/HealthAd");
+        game.RunSeconds(1);
+        EXPECT_EQ(UpgradeLevel(0), 1);
+    }
+    ads.hasFill = false;
+    game.Tap("Panel/HealthAd");
+    game.RunSeconds(1);
+    EXPECT_EQ(UpgradeLevel(0), 1);
+    ads.hasFill = true;
+
+    ads.Script(Outcome::Finish);
+    game.Tap("Panel/HealthAd");
+    game.RunSeconds(1);
+    EXPECT_EQ(UpgradeLevel(0), 2);
+    EXPECT_EQ(game.Progress().TotalScore(), 0);
+    game.Restart();
+    EXPECT_EQ(UpgradeLevel(0), 2);
+}
+
+TEST_F(PoorLevelOffers, ATooDearWeaponCannotBeBought) {
+    TakeFreeOffer();
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
+    game.Tap(Offer("Mallet"));
+    EXPECT_EQ(WeaponCount(0), 1);
+    EXPECT_EQ(WeaponCount(2), 0);
+    EXPECT_EQ(game.Progress().TotalScore(), 40);
+}
+
+TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {
+    TestKolvark game({.levelNumber = 6, .progress = [](AGameProgress& progress) {
+                          progress.SetInt("numberOfDisplay", 3);
+                          progress.SetInt("numberOfPurchasedAdItemCount", 1);
+                      }});
+    game.Settle();
+    game.Tap("Shop");
+    EXPECT_FALSE(TestPointer::CanTap("Offers/GlovesAd"));  // Under the skin market.
+    game.Tap("skin_market/Back");
+    const int gloves = 1;
+    const auto count = [&] {
+        return game.Progress().GetQuantityItemSet(Assets::Load<ItemSet>("items/weapons"))[gloves];
+    };
+    auto& ads = Engine::Get<LocalAds>();
+    for (const Outcome outcome : {Outcome::Skip, Outcome::Fail}) {
+        ads.Script(outcome);
+        game.Tap("Offers/GlovesAd");
+        game.RunSeconds(1);
+        EXPECT_EQ(count(), 0);
+    }
+    ads.hasFill = false;
+    game.Tap("Offers/GlovesAd");
+    game.RunSeconds(1);
+    EXPECT_EQ(count(), 0);
+    ads.hasFill = true;
+    ads.Script(Outcome::Finish);
+    game.Tap("Offers/GlovesAd");
+    game.RunSeconds(1);
+    EXPECT_EQ(count(), 2);
+    game.Restart();
+    EXPECT_EQ(count(), 2);
+}
+
+TEST(OfferPause, TapToPlayWaitsAMomentWhileOffersShowButTheButtonsDoNot) {
+    TestKolvark game({.levelNumber = 6,
+                      .remote = R"({ "taptoplay_delay": 1.5 })",
+                      .progress = [](AGameProgress& progress) { progress.SetInt("numberOfPurchasedAdItemCount", 1); }});
+    game.Settle();
+    EXPECT_THROW(game.TapToPlay(), InvalidOperationError);
+    EXPECT_TRUE(TestPointer::CanTap("level_start/Shop"));
+    game.RunSeconds(2);
+    game.TapToPlay();
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
