@@ -23,15 +23,19 @@ float PixelsPerReferencePixel(Vector2Int size) {
     return std::min(size.x / 1080.f, size.y / 1920.f);
 }
 
-/// What is wrong with the targets that can be pressed now: too low to hit, partly off the window, or on top of
-/// another one.
-std::vector<std::string> TargetFaults(Vector2Int size) {
+/// What is wrong with the targets that can be pressed now, of the menus named in `menus` or of all: too low to hit,
+/// partly off the window, or on top of another one.
+std::vector<std::string> TargetFaults(Vector2Int size, const std::vector<std::string>& menus = {}) {
     constexpr float kLowestTarget = 120;
     constexpr float kSlack = 0.5f;
     const Rect window{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     std::vector<std::pair<std::string, Rect>> targets;
     for (const Pressable& pressable : Engine::Get<PointerRouter>().Pressables()) {
-        targets.emplace_back(pressable.object->Path(), RectTransform::Of(*pressable.object).ScreenRect());
+        const std::string path = pressable.object->Path();
+        const auto isOf = [&](const std::string& menu) { return path.starts_with(menu + "/"); };
+        if (menus.empty() || std::ranges::any_of(menus, isOf)) {
+            targets.emplace_back(path, RectTransform::Of(*pressable.object).ScreenRect());
+        }
     }
 
     std::vector<std::string> faults;
@@ -89,7 +93,8 @@ TEST(ScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
         game.AwaitMenu<LevelStartMenu>();
         game.RunSeconds(0.5f);
         screen.Draw();
-        EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        // The shop's offers, which may come up over the start menu, are judged where they are made.
+        EXPECT_THAT(TargetFaults(size, {"level_start", "hud"}), testing::IsEmpty());
 
         game.Tap("Quests/Button");
         game.AwaitMenu<QuestMenu>();
