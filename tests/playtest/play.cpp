@@ -71,7 +71,8 @@ void PrepareSave(Options options, int level) {
 /// Plays one level, from the start of its loading through the menus that follow it, and measures it.
 class LevelRun {
 public:
-    explicit LevelRun(Session& session) : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })) {}
+    explicit LevelRun(Session& session)
+        : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })), _hadFlow(session.Flow() != nullptr) {}
     ~LevelRun() { _session.afterFrame.Remove(_watch); }
 
     /// Whether it was won.
@@ -118,7 +119,9 @@ private:
     }
 
     void WatchLoading() {
-        if (_session.Flow()) _loadMilliseconds += _session.LastFrameMilliseconds();
+        // The frame that brings the flow controller to life is the boot's: the level's loading starts after it.
+        const bool hadFlow = std::exchange(_hadFlow, _session.Flow() != nullptr);
+        if (hadFlow) _loadMilliseconds += _session.LastFrameMilliseconds();
         _player = _session.Player();
         if (!_player) return;
         _name = _session.Flow()->LastOpenedLevelName();
@@ -142,6 +145,7 @@ private:
 
     Session& _session;
     EventToken _watch;
+    bool _hadFlow;
     Ref<BaseLevelPlayer> _player;
     bool _isWon = false, _isLost = false, _isStuck = false;
 
