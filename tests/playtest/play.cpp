@@ -53,6 +53,17 @@ Json ToJson(const std::vector<std::string>& texts) {
     return Json::Array({texts.begin(), texts.end()});
 }
 
+/// What follows `prefix` in those of `events` that start with it, each once, in the order they first came.
+std::vector<std::string> NamesAfter(const std::vector<std::string>& events, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const std::string& event : events) {
+        if (!event.starts_with(prefix)) continue;
+        std::string name = event.substr(prefix.size());
+        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 /// Boots the game once, just to leave a save whose next level is `level`.
 void PrepareSave(Options options, int level) {
     options.shotFolder.clear();
@@ -91,7 +102,10 @@ public:
         report.Set("outcome", _isStuck ? "stuck" : _isLost ? "lost" : "won");
         report.Set("seconds", Rounded(_seconds));
         report.Set("coins", _session.Flow() ? Progress().TotalScore() : 0);
-        report.Set("events", ToJson(_session.TakeEvents()));
+        const std::vector<std::string> events = _session.TakeEvents();
+        report.Set("events", ToJson(events));
+        report.Set("stations", ToJson(NamesAfter(events, "Fatality_")));
+        report.Set("weapons", ToJson(NamesAfter(events, "used_")));
         report.Set("errors", ToJson(errors));
         report.Set("hash", _hash.ToString());
         report.Set("max_joint_gap", Rounded(_widestGap / kFigureHeight, 10000));
