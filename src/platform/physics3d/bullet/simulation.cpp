@@ -158,19 +158,14 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
         move.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     const int subSteps = SubStepsFor(seconds);
-    for (int subStep = 0; subStep < subSteps; ++subStep) {
-        internalSingleStepSimulation(seconds / btScalar(subSteps));
-        for (const Move& move : moves) {
-            const btScalar share = 1 / btScalar(subSteps - subStep);
-            const btTransform& from = move.body->getWorldTransform();
-            move.body->setWorldTransform(
-                btTransform(from.getRotation().slerp(move.goal.getRotation(), share).normalized(),
-                            from.getOrigin().lerp(move.goal.getOrigin(), share)));
+    if (subSteps > kMinSubSteps && SplitIntoGroups(seconds)) {
+        StepInGroups(seconds, subSteps, moves, listener);
+    } else {
+        for (int subStep = 0; subStep < subSteps; ++subStep) {
+            internalSingleStepSimulation(seconds / btScalar(subSteps));
+            MoveKinematics(moves, subSteps - subStep);
+            if (listener) Report(listener, subStep, [](const btPersistentManifold&) { return true; });
         }
-        if (!listener) continue;
-        ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto&) {
-            if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
-        });
     }
     for (const Move& move : moves) {
         updateSingleAabb(move.body);
@@ -182,21 +177,135 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
     releasePredictiveContacts();  // They point at bodies, which may be gone before the next step.
 }
 
-int Simulation::SubStepsFor(btScalar seconds) const {
-    btScalar fastest = 0;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        const btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.getCenterOfMassPosition().y() < kAbyss) continue;
-        const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
-        fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), fastest);
+void Simulation::MoveKinematics(std::span<const Move> moves, int subStepsLeft) {
+    const btScalar share = 1 / btScalar(subStepsLeft);
+    for (const Move& move : moves) {
+        const btTransform& from = move.body->getWorldTransform();
+        move.body->setWorldTransform(btTransform(from.getRotation().slerp(move.goal.getRotation(), share).normalized(),
+                                                 from.getOrigin().lerp(move.goal.getOrigin(), share)));
     }
+}
+
+template <class Filter>
+void Simulation::Report(const ContactListener& listener, int subStep, Filter reports) {
+    ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto& manifold) {
+        if (!reports(manifold)) return;
+        if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
+    });
+}
+
+int Simulation::SubStepsFor(const btRigidBody& body, btScalar seconds) {
+    if (body.getCenterOfMassPosition().y() < kAbyss) return 0;
+    const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
+    const btScalar fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), btScalar(0));
     const btScalar wanted = std::ceil(btSqrt(fastest) * seconds / kMaxTravel);
     return wanted < kMaxSubSteps ? btMax(int(wanted), kMinSubSteps) : kMaxSubSteps;
+}
+
+int Simulation::SubStepsFor(btScalar seconds) const {
+    int most = kMinSubSteps;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        most = std::max(most, SubStepsFor(*m_nonStaticRigidBodies[i], seconds));
+    }
+    return most;
+}
+
+bool Simulation::SplitIntoGroups(btScalar seconds) {
+    // A group is whole islands: bodies that are jointed or close together. Anything that a fast body may reach
+    // during the step joins its group, so that what it hits can give way.
+    const int count = m_nonStaticRigidBodies.size();
+    std::vector<char> fastIslands;
+    const auto islandOf = [&](const btCollisionObject& object) {
+        const int tag = object.getIslandTag() >= 0 ? object.getIslandTag() : count + object.getWorldArrayIndex();
+        if (size_t(tag) >= fastIslands.size()) fastIslands.resize(size_t(tag) + 1);
+        return size_t(tag);
+    };
+    struct Reach final : btBroadphaseAabbCallback {
+        std::function<void(btCollisionObject&)> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            found(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } reach;
+    reach.found = [&](btCollisionObject& object) {
+        if (!object.isStaticOrKinematicObject() && btRigidBody::upcast(&object)) fastIslands[islandOf(object)] = 1;
+    };
+    for (int i = 0; i < count; ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        const int subSteps = SubStepsFor(body, seconds);
+        if (subSteps <= kMinSubSteps || !body.getBroadphaseHandle()) continue;
+        if (!body.isStaticOrKinematicObject()) fastIslands[islandOf(body)] = 1;
+        const btVector3 travel(1, 1, 1);
+        const btScalar distance = btScalar(subSteps) * kMaxTravel;
+        const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+        broadphase->aabbTest(proxy.m_aabbMin - travel * distance, proxy.m_aabbMax + travel * distance, reach);
+    }
+
+    _inFastGroup.assign(size_t(count), 0);
+    bool anyCalm = false;
+    for (int i = 0; i < count; ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject()) continue;
+        _inFastGroup[size_t(i)] = fastIslands[islandOf(body)];
+        anyCalm |= !_inFastGroup[size_t(i)] && body.isActive();
+    }
+    return anyCalm;
+}
+
+void Simulation::StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves,
+                              const ContactListener& listener) {
+    // The calm group takes the fewest sub-steps, the fast one as many as its fastest body needs, in rounds of one
+    // calm sub-step followed by a share of the fast ones. Kinematic bodies move with the fast group.
+    const int fastPerCalm = (subSteps + kMinSubSteps - 1) / kMinSubSteps;
+    const int fastSubSteps = fastPerCalm * kMinSubSteps;
+    int pass = 0, fastDone = 0;
+    for (int calm = 0; calm < kMinSubSteps; ++calm) {
+        StepGroup(false, seconds / btScalar(kMinSubSteps), listener, pass++);
+        for (int fast = 0; fast < fastPerCalm; ++fast, ++fastDone) {
+            StepGroup(true, seconds / btScalar(fastSubSteps), listener, pass++);
+            MoveKinematics(moves, fastSubSteps - fastDone);
+        }
+    }
+}
+
+void Simulation::StepGroup(bool fast, btScalar seconds, const ContactListener& listener, int pass) {
+    struct Parked {
+        btRigidBody* body;
+        int state;
+        btScalar deactivationTime;
+    };
+    std::vector<Parked> parked;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || bool(_inFastGroup[size_t(i)]) == fast || !body.isActive()) continue;
+        parked.push_back({&body, body.getActivationState(), body.getDeactivationTime()});
+        body.forceActivationState(DISABLE_SIMULATION);
+    }
+    internalSingleStepSimulation(seconds);
+    if (listener) {
+        // Each contact is told of in the passes that solved it, and one that rests is told of with the calm group.
+        Report(listener, pass, [fast](const btPersistentManifold& manifold) {
+            const auto moved = [](const btCollisionObject* object) {
+                return !object->isStaticOrKinematicObject() && object->isActive();
+            };
+            const auto parked = [](const btCollisionObject* object) {
+                return object->getActivationState() == DISABLE_SIMULATION;
+            };
+            if (fast) return moved(manifold.getBody0()) || moved(manifold.getBody1());
+            return !parked(manifold.getBody0()) && !parked(manifold.getBody1());
+        });
+    }
+    for (const Parked& body : parked) {
+        body.body->forceActivationState(body.state);
+        body.body->setDeactivationTime(body.deactivationTime);
+    }
 }
 
 void Simulation::solveConstraints(btContactSolverInfo& info) {
     const btScalar gripLimit = kMaxGripAcceleration * info.m_timeStep;
     ForEachContact([&](const Fixture& a, const Fixture& b, btManifoldPoint& point, const btPersistentManifold& pair) {
+        // Pairs where nothing is awake are not solved in this sub-step, and are set up again before they are.
+        if (!pair.getBody0()->isActive() && !pair.getBody1()->isActive()) return;
         const btScalar pressure =
             point.m_appliedImpulse * (InverseMass(pair.getBody0()) + InverseMass(pair.getBody1()));
         point.m_combinedFriction = btSqrt(a.friction * b.friction) * gripLimit / btMax(pressure, gripLimit);
