@@ -46,10 +46,31 @@ bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
     return !FixtureOf(a) || !FixtureOf(b) || FixtureOf(a)->Meets(*FixtureOf(b));
 }
 
+// What the pair filter needs of a fixture is copied onto its collision object at the start of each step, so that
+// the filter, which runs for every pair in every sub-step, reads nothing else. The user index is the layer bit, the
+// second one the layers it collides with, and the third says which of these there are.
+constexpr int kHasFixture = 1;
+constexpr int kIgnoresSome = 2;
+
+void Label(btCollisionObject& object) {
+    const Fixture* fixture = FixtureOf(object.getCollisionShape());  // None for a compound.
+    object.setUserIndex3(fixture ? kHasFixture | (fixture->ignored.empty() ? 0 : kIgnoresSome) : 0);
+    if (!fixture) return;
+    object.setUserIndex(int(fixture->layerBit));
+    object.setUserIndex2(int(fixture->collidesWith));
+}
+
+/// `ShapesMeet` for the shapes of two labelled objects.
+bool LabelsMeet(const btCollisionObject* a, const btCollisionObject* b) {
+    const int labelA = a->getUserIndex3(), labelB = b->getUserIndex3();
+    if (!(labelA & kHasFixture) || !(labelB & kHasFixture)) return true;
+    if (!(uint32_t(a->getUserIndex2()) & uint32_t(b->getUserIndex()))) return false;
+    return !(labelA & kIgnoresSome) || ShapesMeet(a->getCollisionShape(), b->getCollisionShape());
+}
+
 bool ObjectsMeet(const btCollisionObject* a, const btCollisionObject* b) {
     return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) && a->hasContactResponse() &&
-           b->hasContactResponse() && ShapesMeet(a->getCollisionShape(), b->getCollisionShape()) &&
-           a->checkCollideWith(b) && b->checkCollideWith(a);
+           b->hasContactResponse() && LabelsMeet(a, b) && a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
 /// Filters pairs in the narrow phase, so that layers, joints and the kinematic flag can change at any time.
@@ -150,6 +171,7 @@ void Simulation::ForEachContact(Visitor visit) {
 }
 
 void Simulation::Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener) {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) Label(*m_collisionObjects[i]);
     for (const Move& move : moves) {
         btVector3 velocity, spin;
         btTransformUtil::calculateVelocity(move.body->getWorldTransform(), move.goal, seconds, velocity, spin);
@@ -194,11 +216,15 @@ void Simulation::Report(const ContactListener& listener, int subStep, Filter rep
     });
 }
 
-int Simulation::SubStepsFor(const btRigidBody& body, btScalar seconds) {
+btScalar Simulation::Reach(const btRigidBody& body, btScalar seconds) {
     if (body.getCenterOfMassPosition().y() < kAbyss) return 0;
     const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
     const btScalar fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), btScalar(0));
-    const btScalar wanted = std::ceil(btSqrt(fastest) * seconds / kMaxTravel);
+    return btSqrt(fastest) * seconds;
+}
+
+int Simulation::SubStepsFor(const btRigidBody& body, btScalar seconds) {
+    const btScalar wanted = std::ceil(Reach(body, seconds) / kMaxTravel);
     return wanted < kMaxSubSteps ? btMax(int(wanted), kMinSubSteps) : kMaxSubSteps;
 }
 
@@ -220,14 +246,14 @@ bool Simulation::SplitIntoGroups(btScalar seconds) {
         if (size_t(tag) >= fastIslands.size()) fastIslands.resize(size_t(tag) + 1);
         return size_t(tag);
     };
-    struct Reach final : btBroadphaseAabbCallback {
+    struct Nearby final : btBroadphaseAabbCallback {
         std::function<void(btCollisionObject&)> found;
         bool process(const btBroadphaseProxy* proxy) override {
             found(*static_cast<btCollisionObject*>(proxy->m_clientObject));
             return true;
         }
-    } reach;
-    reach.found = [&](btCollisionObject& object) {
+    } nearby;
+    nearby.found = [&](btCollisionObject& object) {
         if (!object.isStaticOrKinematicObject() && btRigidBody::upcast(&object)) fastIslands[islandOf(object)] = 1;
     };
     for (int i = 0; i < count; ++i) {
@@ -235,10 +261,9 @@ bool Simulation::SplitIntoGroups(btScalar seconds) {
         const int subSteps = SubStepsFor(body, seconds);
         if (subSteps <= kMinSubSteps || !body.getBroadphaseHandle()) continue;
         if (!body.isStaticOrKinematicObject()) fastIslands[islandOf(body)] = 1;
-        const btVector3 travel(1, 1, 1);
-        const btScalar distance = btScalar(subSteps) * kMaxTravel;
+        const btVector3 distance = btVector3(1, 1, 1) * btMin(Reach(body, seconds), kMaxSpeed * seconds);
         const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-        broadphase->aabbTest(proxy.m_aabbMin - travel * distance, proxy.m_aabbMax + travel * distance, reach);
+        broadphase->aabbTest(proxy.m_aabbMin - distance, proxy.m_aabbMax + distance, nearby);
     }
 
     _inFastGroup.assign(size_t(count), 0);

@@ -59,6 +59,8 @@ private:
     /// Of the fastest body.
     int SubStepsFor(btScalar seconds) const;
     static int SubStepsFor(const btRigidBody& body, btScalar seconds);
+    /// How far a body may go in the step; nothing below the abyss goes anywhere.
+    static btScalar Reach(const btRigidBody& body, btScalar seconds);
     void LimitSpeeds();
     /// Moves kinematic bodies their share of what is left of their journey.
     static void MoveKinematics(std::span<const Move> moves, int subStepsLeft);
