@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <span>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/scene/transform.h"
@@ -16,8 +16,10 @@ namespace {
 /// component of every shown canvas in every frame costs more than the layout itself.
 template <class Interface>
 Interface* As(Component& component) {
-    static std::unordered_map<std::type_index, bool> hasInterface;
-    const auto [known, isNew] = hasInterface.try_emplace(typeid(component), false);
+    // By the address of the class's description, which is cheaper to hash than its name; a class that has two
+    // only asks twice.
+    static std::unordered_map<const std::type_info*, bool> hasInterface;
+    const auto [known, isNew] = hasInterface.try_emplace(&typeid(component), false);
     if (isNew) known->second = dynamic_cast<Interface*>(&component) != nullptr;
     return known->second ? dynamic_cast<Interface*>(&component) : nullptr;
 }
