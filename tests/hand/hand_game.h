@@ -1,9 +1,9 @@
 #pragma once
 
 #include "characters/character/holdable_character.h"
-#include "fatalities/mini_game_manager.h"
 #include "flow/items/item_set.h"
 #include "hand/weapons/power_up_menu.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/ui/widgets/button.h"
 #include "support/test_kolvark.h"
 
