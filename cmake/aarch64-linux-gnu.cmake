@@ -11,5 +11,8 @@ set(CMAKE_CXX_COMPILER ${KOLVARK_TARGET}-g++)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${KOLVARK_TARGET}/pkgconfig:/usr/share/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
+# The programs load the arm64 builds of the C library and the rest that sit beside the host's, the same ones that
+# the libraries were built against. Mesa's JIT-compiling rasteriser crashes under qemu-user, so they draw with its
+# plain one.
 find_program(KOLVARK_QEMU qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KOLVARK_QEMU} -L /usr/${KOLVARK_TARGET})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${KOLVARK_QEMU} -E GALLIUM_DRIVER=softpipe)
