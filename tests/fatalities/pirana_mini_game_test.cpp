@@ -10,7 +10,8 @@ namespace {
 
 class PiranhaPool : public testing::Test {
 protected:
-    explicit PiranhaPool(std::string keys = {}) : game({.path = "templates/stations/piranha_pool", .keys = std::move(keys)}) {}
+    explicit PiranhaPool(std::string keys = {})
+        : game({.path = "templates/stations/piranha_pool", .keys = std::move(keys)}) {}
 
     std::vector<Piranha*> Fish() const { return pool.GetComponentsInChildren<Piranha>(Inactive::Include); }
     std::vector<Piranha*> Biters() const { return game.Victim().GetComponentsInChildren<Piranha>(Inactive::Include); }

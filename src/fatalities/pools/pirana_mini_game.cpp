@@ -56,9 +56,11 @@ void PiranaMiniGame::FUpdate() {
 
 void PiranaMiniGame::StartGame() {
     HoldableCharacter& character = Victim();
-    Steps().DoAction([this, target = Ref(&character)](bool completed) {
-        if (completed && target) LatchFish(*target);
-    }, kBiteDelay);
+    Steps().DoAction(
+        [this, target = Ref(&character)](bool completed) {
+            if (completed && target) LatchFish(*target);
+        },
+        kBiteDelay);
 
     Immerse();
     Hand().SetInputHandlingDisabled(true);
@@ -96,9 +98,11 @@ void PiranaMiniGame::Eat() {
     isEating = true;
     akvaryumAnim->SetBool(kSplash, true);
     _stopEating.Stop();
-    _stopEating = Steps().DoAction([this](bool completed) {
-        if (completed) StopEating();
-    }, eatTime);
+    _stopEating = Steps().DoAction(
+        [this](bool completed) {
+            if (completed) StopEating();
+        },
+        eatTime);
     suEffeck->Play();
     if (!_vibrationPlaying && vibration) {
         _vibrationPlaying = true;
