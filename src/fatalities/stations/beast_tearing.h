@@ -1,0 +1,69 @@
+#pragma once
+
+#include "characters/body/character_stretcher_module.h"
+#include "fatalities/single_character_fatality.h"
+#include "platform/animation/animator_id.h"
+
+namespace Varkel {
+class Animator;
+}
+
+namespace Varkel::Kolvark {
+
+/// What the tearing stations have in common: the carried character is stretched out by its limbs, each tap sends the
+/// striker to one stretched part picked at random, and when the hit lands that part is let go. When enough are gone
+/// the stretcher reports the end of the resistance, and the station takes it from there.
+class BeastTearing : public SingleCharacterFatality {
+    VARKEL_TYPE(BeastTearing, SingleCharacterFatality);
+
+public:
+    enum class State { Resist, TakenByBeast, KillTheCharacter };
+
+    /// The beast and the names of its clips.
+    struct BeastModule {
+        VARKEL_RECORD(BeastModule);
+        Ref<Animator> animator;
+        AnimatorId attack, idle, dance, laugh;
+
+        void PlayAnimation(AnimatorId state) const;
+    };
+
+    /// Carries the torso to the beast: the hip is pulled toward `holdPose`, in the station's space, for `time` seconds.
+    struct HoldModule {
+        VARKEL_RECORD(HoldModule);
+        Vector3 holdPose = kZero;
+        float time = 0;
+
+        void StartHold(BeastTearing& station) const;
+    };
+
+    CharacterStretcherModule strechingModule;
+
+    State GetState() const { return _state; }
+    int SelectedIndex() const { return selectedIndex; }
+    bool IsFinished() const { return _isFinished; }
+
+protected:
+    using SingleCharacterFatality::SingleCharacterFatality;
+
+    bool FinishCondition() override { return _isFinished; }
+
+    /// Lays the character out on the stretcher, takes the level and leaves the hand to the member.
+    void StretchCharacter();
+    /// A press that was not down in the previous frame, remembered for the next.
+    bool NewPress();
+    /// One of the stretched parts but the first, which is the pinned hip.
+    int PickPart() const;
+    Rigidbody* PartAt(int index) const;
+    /// Lets the picked part go, and the face shows it.
+    void ReleaseSelected();
+    /// The stretcher has let enough parts go.
+    virtual void OnResistEnd() = 0;
+
+    State _state = State::Resist;
+    int selectedIndex = 0;
+    bool _lastInput = false;
+    bool _isFinished = false;
+};
+
+}  // namespace Varkel::Kolvark

@@ -1,0 +1,32 @@
+#include "fatalities/stations/demon.h"
+
+#include "characters/character/holdable_character.h"
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(Demon, TearsALimbATapNeverPicksTheHipAndTakesTheTorsoWhenAllAreOff) {
+    TestStation game({.path = "templates/stations/demon"});
+    auto& demon = game.GetStation<Demon>();
+    ASSERT_TRUE(game.Bring());
+    const auto parts = [&] { return demon.strechingModule.BodyTargetPairs().Count(); };
+    ASSERT_EQ(parts(), 5) << "The hip and four limbs.";
+    for (int limbs = 4; limbs > 0; --limbs) {
+        const int before = parts();
+        game.TapOnce();
+        EXPECT_GE(demon.SelectedIndex(), 1);
+        ASSERT_TRUE(
+            game.RunUntil([&] { return parts() < before || demon.GetState() != BeastTearing::State::Resist; }, 2));
+        game.RunSeconds(0.3f);
+    }
+    EXPECT_EQ(demon.GetState(), BeastTearing::State::TakenByBeast);
+    EXPECT_FALSE(game.Victim().IsDead());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, 3));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, demon.fatalityEndSequence.time + 1));
+    EXPECT_TRUE(demon.IsSpent());
+    EXPECT_LE(demon.harrow->GetComponent<Demon::Harrow>()->Vibrations(), 4);
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
