@@ -1,3 +1,4 @@
+#include "fatalities/stations/cavern.h"
 #include "fatalities/stations/demon.h"
 
 #include "characters/character/holdable_character.h"
@@ -26,6 +27,19 @@ TEST(Demon, TearsALimbATapNeverPicksTheHipAndTakesTheTorsoWhenAllAreOff) {
     ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, demon.fatalityEndSequence.time + 1));
     EXPECT_TRUE(demon.IsSpent());
     EXPECT_LE(demon.harrow->GetComponent<Demon::Harrow>()->Vibrations(), 4);
+}
+
+TEST(Cavern, TakesTheNextCharacterToo) {
+    TestStation game({.path = "templates/stations/cavern"});
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_TRUE(game.Victim().IsDead());
+
+    auto& next = game.Spawn<HoldableCharacter>("templates/characters/enemy", TestStation::kPlace + kLeft * 6.5f);
+    game.Grab(next);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Helper().IsActive(); }, 2));
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_TRUE(next.IsDead());
 }
 
 }  // namespace

@@ -48,6 +48,43 @@ void BeastTearing::StretchCharacter() {
     _isFinished = false;
 }
 
+void BeastTearing::StartByHand(GrabBodyPartWithHand& grab) {
+    Transform& hand = Hand().GetTransform();
+    StretchCharacter();
+    hand.SetLocalScale(hand.LocalScale() / kHandShrink);
+    _lastInput = true;
+    grab.Init(*this, [this] { OnHit(); });
+}
+
+void BeastTearing::TapByHand(GrabBodyPartWithHand& grab, std::string_view sound) {
+    if (!Started() || _state != State::Resist || !HasCharacter() || !NewPress()) return;
+    const int previous = selectedIndex;
+    selectedIndex = PickPart();
+    Rigidbody* part = PartAt(selectedIndex);
+    if (part && grab.Hit(part->GetTransform())) {
+        if (!sound.empty()) Sounds(sound).Play();
+    } else {
+        selectedIndex = previous;
+    }
+}
+
+void BeastTearing::StartByHammer(HammerModule& hammer) {
+    StretchCharacter();
+    hammer.Init(*this, [this] { OnHit(); });
+}
+
+void BeastTearing::TapByHammer(HammerModule& hammer) {
+    if (!Started() || _state != State::Resist || !HasCharacter() || !NewPress()) return;
+    selectedIndex = PickPart();
+    if (Rigidbody* part = PartAt(selectedIndex)) hammer.Hit(part->Position());
+}
+
+void BeastTearing::TurnHandAround(bool growBack) const {
+    Transform& hand = Hand().GetTransform();
+    hand.SetForward(-hand.Forward());
+    if (growBack) hand.SetLocalScale(hand.LocalScale() * kHandShrink);
+}
+
 bool BeastTearing::NewPress() {
     const bool pressed = Pressed();
     const bool before = std::exchange(_lastInput, pressed);

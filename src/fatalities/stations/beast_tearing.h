@@ -1,6 +1,8 @@
 #pragma once
 
 #include "characters/body/character_stretcher_module.h"
+#include "fatalities/modules/grab_body_part_with_hand.h"
+#include "fatalities/modules/hammer_module.h"
 #include "fatalities/single_character_fatality.h"
 #include "platform/animation/animator_id.h"
 
@@ -48,8 +50,23 @@ protected:
 
     bool FinishCondition() override { return _isFinished; }
 
+    /// The hand is this much smaller while it tears by hand, so that it does not hide the limbs.
+    static constexpr float kHandShrink = 1.3f;
+
     /// Lays the character out on the stretcher, takes the level and leaves the hand to the member.
     void StretchCharacter();
+    /// Stretches the character for the hand to tear: the hand shrinks and takes its place, and a finger that is down
+    /// already is not a tap.
+    void StartByHand(GrabBodyPartWithHand& grab);
+    /// A tap sends the hand to a part picked anew; a hand that is busy refuses it, and the pick is undone.
+    void TapByHand(GrabBodyPartWithHand& grab, std::string_view sound);
+    /// The hand rides the hammer.
+    void StartByHammer(HammerModule& hammer);
+    /// Each tap picks a part anew and swings at it; a hammer still swinging ignores the swing, not the pick.
+    void TapByHammer(HammerModule& hammer);
+    /// The hand faces the other way, and grows back when it was shrunk.
+    void TurnHandAround(bool growBack) const;
+    virtual void OnHit() { ReleaseSelected(); }
     /// A press that was not down in the previous frame, remembered for the next.
     bool NewPress();
     /// One of the stretched parts but the first, which is the pinned hip.

@@ -16,8 +16,6 @@ VARKEL_FIELDS(Demon, grabModule, holdModule, demonModule, characterKillDelay, co
 
 namespace {
 
-/// The hand is this much smaller while it tears, so that it does not hide the limbs.
-constexpr float kHandShrink = 1.3f;
 /// Seconds the demon needs to carry the torso over before the kill may start.
 constexpr float kTakeTime = 1.5f;
 /// Shares of the demon's clips at which its spear strikes and its feet stamp.
@@ -27,10 +25,6 @@ const std::vector<float> kStampCues = {0.056f, 0.37f, 0.613f, 0.678f, 0.958f};
 constexpr float kHarrowBuzzGap = 0.4f;
 constexpr float kHarrowBuzzes = 3;
 
-void TurnAround(HandCharacter& hand) {
-    hand.GetTransform().SetForward(-hand.GetTransform().Forward());
-}
-
 }  // namespace
 
 void Demon::Init(const BaseComponent::InitArgs&) {
@@ -39,11 +33,7 @@ void Demon::Init(const BaseComponent::InitArgs&) {
 
 void Demon::StartFatality() {
     if (_isFinished && oneTime) return;
-    Transform& hand = Hand().GetTransform();
-    StretchCharacter();
-    hand.SetLocalScale(hand.LocalScale() / kHandShrink);
-    _lastInput = true;  // The finger that flew here is not a tap.
-    grabModule.Init(*this, [this] { OnHit(); });
+    StartByHand(grabModule);
 
     demonModule.PlayAnimation(demonModule.laugh);
     Hand().SetInputHandlingDisabled(true);
@@ -53,16 +43,7 @@ void Demon::StartFatality() {
 }
 
 void Demon::NUpdate() {
-    if (!Started() || _state != State::Resist || !HasCharacter()) return;
-    if (!NewPress()) return;
-    const int previous = selectedIndex;
-    selectedIndex = PickPart();
-    Rigidbody* part = PartAt(selectedIndex);
-    if (part && grabModule.Hit(part->GetTransform())) {
-        Sounds("rip").Play();
-    } else {
-        selectedIndex = previous;
-    }
+    TapByHand(grabModule, "rip");
 }
 
 void Demon::DuringFatality() {
@@ -105,16 +86,13 @@ void Demon::Kill() {
     Victim().Die();
     demonModule.PlayAnimation(demonModule.dance);
     Frames().DoAction([this] { _danceSoundsRoutine = PlayAtCues(kStampCues, "dance", /*stopAtLast=*/false); });
-    HandCharacter& hand = Hand();
-    TurnAround(hand);
-    hand.GetTransform().SetLocalScale(hand.GetTransform().LocalScale() * kHandShrink);
-    hand.SetInputHandlingDisabled(false);
+    TurnHandAround(/*growBack=*/true);
+    Hand().SetInputHandlingDisabled(false);
 }
 
 void Demon::AfterEndSequence() {
-    HandCharacter& hand = Hand();
-    hand.Body().SetPose(afterHandPos->GetPose());
-    TurnAround(hand);
+    Hand().Body().SetPose(afterHandPos->GetPose());
+    TurnHandAround(/*growBack=*/false);
     Victim().GetSceneObject().SetActive(false);
     col->SetConvex(true);
 }

@@ -58,7 +58,7 @@ private:
     void FinishFatality() override;
     void OnResistEnd() override;
 
-    void OnHit();
+    void OnHit() override;
     void Kill();
     void AfterEndSequence();
     /// Plays `sound` when the beast's clip passes each of `cues`, as shares of its length; stops after the last when

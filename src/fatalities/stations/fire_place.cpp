@@ -1,0 +1,55 @@
+#include "fatalities/stations/fire_place.h"
+
+#include "characters/character/holdable_character.h"
+#include "hand/hand_character.h"
+#include "platform/physics3d/mesh_collider.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/reflect/describe.h"
+
+namespace Varkel::Kolvark {
+
+VARKEL_FIELDS(FirePlace, grabModule, holdModule, col, afterHandPos, oneTime, endEffect, endVibration);
+
+void FirePlace::StartFatality() {
+    if (_isFinished && oneTime) return;
+    StartByHand(grabModule);
+    Hand().SetInputHandlingDisabled(true);
+    Hand().Body().SetKinematic(false);
+    col->SetConvex(false);
+}
+
+void FirePlace::DuringFatality() {
+    if (_state == State::Resist) strechingModule.FUpdate();
+}
+
+void FirePlace::OnHit() {
+    ReleaseSelected();
+    Sounds("swingLimb").Play();
+}
+
+void FirePlace::OnResistEnd() {
+    _state = State::TakenByBeast;
+    holdModule.StartHold(*this);
+    _isFinished = true;
+    Sounds("slam").Play();
+    Sounds("swingBody").Play();
+}
+
+void FirePlace::FinishFatality() {
+    _state = State::KillTheCharacter;
+    if (endEffect) endEffect->Play();
+    Victim().Die();
+    Hand().SetInputHandlingDisabled(true);
+    SetHandActive(false);
+    Hand().Body().SetPose(afterHandPos->GetPose());
+    // Grown back here, or it would stay small for the rest of the level.
+    TurnHandAround(/*growBack=*/true);
+    grabModule.Disable();
+    fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
+                             FatalityEndSequence::SlowDown::OnWin, [this] {
+                                 Hand().SetInputHandlingDisabled(false);
+                                 SetHandActive(true);
+                             });
+}
+
+}  // namespace Varkel::Kolvark
