@@ -1,4 +1,5 @@
 #include "fatalities/stations/highway.h"
+#include "fatalities/stations/highway_cpi.h"
 
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
@@ -31,6 +32,15 @@ TEST(Highway, RefusesSpawnTimesThatMakeNoSense) {
     EXPECT_THROW(cars.Check(), ArgumentError);
     cars = {.carBaseSpeed = 0.3f, .carBaseSpeedDeviation = 0};
     EXPECT_NO_THROW(cars.Check());
+}
+
+TEST(Traffic, KillsWhoeverStandsInALane) {
+    TestKolvark game(R"({ "traffic": { "template": "templates/hazards/traffic", "position": [0, 0, 30] },
+                          "walker": { "template": "templates/characters/enemy", "position": [-2.1, 0, 36] },
+                          "bystander": { "template": "templates/characters/enemy", "position": [14, 0, 36] } })");
+    auto& walker = game.Get<HoldableCharacter>("walker");
+    ASSERT_TRUE(game.RunUntil([&] { return walker.IsDead(); }, 8));
+    EXPECT_FALSE(game.Get<HoldableCharacter>("bystander").IsDead());
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ void Highway::CarMechanics::Check() const {
     if (carBaseSpeed < carBaseSpeedDeviation) throw ArgumentError(kDeviation);
 }
 
+bool Highway::SpawnMechanics::Due(float& timer) const {
+    const float delay = Random().Range(delayBetweenSpawns - delayBetweenSpawnsDeviation,
+                                       delayBetweenSpawns + delayBetweenSpawnsDeviation);
+    if (!(delay < timer)) return false;
+    timer -= delay;
+    return true;
+}
+
+void Highway::CarMechanics::Drive(Rigidbody& body) const {
+    const float speed = Random().Range(carBaseSpeed - carBaseSpeedDeviation, carBaseSpeed + carBaseSpeedDeviation);
+    body.MovePosition(body.Position() + body.GetTransform().Forward() * speed);
+}
+
 void Highway::Init(const BaseComponent::InitArgs&) {
     leftLaneSpawnMechanics.Check();
     rightLaneSpawnMechanics.Check();
@@ -71,10 +84,7 @@ void Highway::SpawnCars(float step) {
 
 void Highway::SpawnLane(const SpawnMechanics& mechanics, std::vector<Pool<Rigidbody>>& cars, Transform& start,
                         float& timer) {
-    const float delay = Random().Range(mechanics.delayBetweenSpawns - mechanics.delayBetweenSpawnsDeviation,
-                                       mechanics.delayBetweenSpawns + mechanics.delayBetweenSpawnsDeviation);
-    if (cars.empty() || !(delay < timer)) return;
-    timer -= delay;
+    if (cars.empty() || !mechanics.Due(timer)) return;
     Pool<Rigidbody>& pool = Random().Pick(cars);
     Rigidbody& body = pool.New(&start);
     body.GetTransform().SetLocalPose({kZero, kIdentity});
@@ -107,10 +117,7 @@ void Highway::Car::SetActive(bool active) {
 }
 
 void Highway::Car::OnPhysicsStep() {
-    if (!body) return;
-    const float speed = Random().Range(Mechanics.carBaseSpeed - Mechanics.carBaseSpeedDeviation,
-                                       Mechanics.carBaseSpeed + Mechanics.carBaseSpeedDeviation);
-    body->MovePosition(body->Position() + GetTransform().Forward() * speed);
+    if (body) Mechanics.Drive(*body);
 }
 
 void Highway::Car::OnCollisionEnter(const Collision& collision) {

@@ -25,6 +25,8 @@ public:
 
         /// Throws an `ArgumentError` for values that make no sense.
         void Check() const;
+        /// Whether a car is due, by a delay drawn anew at each call; the lane's timer keeps what is left over.
+        bool Due(float& timer) const;
     };
 
     /// Distance a car goes in a physics step, not a second.
@@ -33,6 +35,8 @@ public:
         float carBaseSpeed = 0, carBaseSpeedDeviation = 0;
 
         void Check() const;
+        /// Moves a car's body along its forward by one step.
+        void Drive(Rigidbody& body) const;
     };
 
     struct MovementManager {
