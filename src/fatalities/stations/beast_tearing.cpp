@@ -4,6 +4,7 @@
 #include "characters/driver/ragdoll_character.h"
 #include "hand/hand_character.h"
 #include "platform/animation/animator.h"
+#include "platform/physics3d/mesh_collider.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
@@ -48,12 +49,32 @@ void BeastTearing::StretchCharacter() {
     _isFinished = false;
 }
 
-void BeastTearing::StartByHand(GrabBodyPartWithHand& grab) {
+void BeastTearing::StartByHand(GrabBodyPartWithHand& grab, MeshCollider& col) {
     Transform& hand = Hand().GetTransform();
     StretchCharacter();
     hand.SetLocalScale(hand.LocalScale() / kHandShrink);
     _lastInput = true;
     grab.Init(*this, [this] { OnHit(); });
+    Hand().SetInputHandlingDisabled(true);
+    Hand().Body().SetKinematic(false);
+    col.SetConvex(false);
+}
+
+void BeastTearing::TakeTorso(const HoldModule& hold, float finishAfter, bool slam) {
+    _state = State::TakenByBeast;
+    hold.StartHold(*this);
+    if (finishAfter > 0) {
+        Steps().DoAction([this] { _isFinished = true; }, finishAfter);
+    } else {
+        _isFinished = true;
+    }
+    if (!slam) return;
+    Sounds("slam").Play();
+    Sounds("swingBody").Play();
+}
+
+void BeastTearing::DuringFatality() {
+    if (_state == State::Resist) strechingModule.FUpdate();
 }
 
 void BeastTearing::TapByHand(GrabBodyPartWithHand& grab, std::string_view sound) {

@@ -8,7 +8,8 @@
 
 namespace Varkel {
 class Animator;
-}
+class MeshCollider;
+}  // namespace Varkel
 
 namespace Varkel::Kolvark {
 
@@ -57,7 +58,7 @@ protected:
     void StretchCharacter();
     /// Stretches the character for the hand to tear: the hand shrinks and takes its place, and a finger that is down
     /// already is not a tap.
-    void StartByHand(GrabBodyPartWithHand& grab);
+    void StartByHand(GrabBodyPartWithHand& grab, MeshCollider& col);
     /// A tap sends the hand to a part picked anew; a hand that is busy refuses it, and the pick is undone.
     void TapByHand(GrabBodyPartWithHand& grab, std::string_view sound);
     /// The hand rides the hammer.
@@ -67,6 +68,11 @@ protected:
     /// The hand faces the other way, and grows back when it was shrunk.
     void TurnHandAround(bool growBack) const;
     virtual void OnHit() { ReleaseSelected(); }
+    /// The beast takes the torso: the hip is carried to `hold`, and the station may finish `finishAfter` seconds
+    /// later, with a slam when `slam`.
+    void TakeTorso(const HoldModule& hold, float finishAfter, bool slam);
+    /// The stretcher pulls while the body resists.
+    void DuringFatality() override;
     /// A press that was not down in the previous frame, remembered for the next.
     bool NewPress();
     /// One of the stretched parts but the first, which is the pinned hip.

@@ -26,14 +26,8 @@ void Cavern::StartFatality() {
     demonModule.PlayAnimation(demonModule.laugh);
 }
 
-void Cavern::DuringFatality() {
-    if (_state == State::Resist) strechingModule.FUpdate();
-}
-
 void Cavern::OnResistEnd() {
-    _state = State::TakenByBeast;
-    holdModule.StartHold(*this);
-    Steps().DoAction([this] { _isFinished = true; }, kTakeTime);
+    TakeTorso(holdModule, kTakeTime, /*slam=*/false);
 }
 
 void Cavern::FinishFatality() {

@@ -24,7 +24,6 @@ private:
     void Init(const BaseComponent::InitArgs& args) override;
     void NUpdate() override { TapByHammer(hammerModule); }
     void StartFatality() override;
-    void DuringFatality() override;
     void FinishFatality() override;
     void OnResistEnd() override;
 };

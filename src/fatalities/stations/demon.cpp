@@ -33,21 +33,13 @@ void Demon::Init(const BaseComponent::InitArgs&) {
 
 void Demon::StartFatality() {
     if (_isFinished && oneTime) return;
-    StartByHand(grabModule);
-
+    StartByHand(grabModule, *col);
     demonModule.PlayAnimation(demonModule.laugh);
-    Hand().SetInputHandlingDisabled(true);
-    Hand().Body().SetKinematic(false);
-    col->SetConvex(false);
     Sounds("growl").Play();
 }
 
 void Demon::NUpdate() {
     TapByHand(grabModule, "rip");
-}
-
-void Demon::DuringFatality() {
-    if (_state == State::Resist) strechingModule.FUpdate();
 }
 
 void Demon::OnHit() {
@@ -56,11 +48,7 @@ void Demon::OnHit() {
 }
 
 void Demon::OnResistEnd() {
-    _state = State::TakenByBeast;
-    holdModule.StartHold(*this);
-    Steps().DoAction([this] { _isFinished = true; }, kTakeTime);
-    Sounds("slam").Play();
-    Sounds("swingBody").Play();
+    TakeTorso(holdModule, kTakeTime, /*slam=*/true);
 }
 
 void Demon::FinishFatality() {

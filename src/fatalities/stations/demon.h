@@ -54,7 +54,6 @@ private:
     void Init(const BaseComponent::InitArgs& args) override;
     void NUpdate() override;
     void StartFatality() override;
-    void DuringFatality() override;
     void FinishFatality() override;
     void OnResistEnd() override;
 

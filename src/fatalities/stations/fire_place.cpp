@@ -12,14 +12,7 @@ VARKEL_FIELDS(FirePlace, grabModule, holdModule, col, afterHandPos, oneTime, end
 
 void FirePlace::StartFatality() {
     if (_isFinished && oneTime) return;
-    StartByHand(grabModule);
-    Hand().SetInputHandlingDisabled(true);
-    Hand().Body().SetKinematic(false);
-    col->SetConvex(false);
-}
-
-void FirePlace::DuringFatality() {
-    if (_state == State::Resist) strechingModule.FUpdate();
+    StartByHand(grabModule, *col);
 }
 
 void FirePlace::OnHit() {
@@ -28,11 +21,7 @@ void FirePlace::OnHit() {
 }
 
 void FirePlace::OnResistEnd() {
-    _state = State::TakenByBeast;
-    holdModule.StartHold(*this);
-    _isFinished = true;
-    Sounds("slam").Play();
-    Sounds("swingBody").Play();
+    TakeTorso(holdModule, 0, /*slam=*/true);
 }
 
 void FirePlace::FinishFatality() {

@@ -29,7 +29,6 @@ public:
 private:
     void NUpdate() override { TapByHand(grabModule, "rip"); }
     void StartFatality() override;
-    void DuringFatality() override;
     void FinishFatality() override;
     void OnResistEnd() override;
     void OnHit() override;

@@ -26,15 +26,8 @@ void Lion::Init(const BaseComponent::InitArgs&) {
 
 void Lion::StartFatality() {
     if (_isFinished && oneTime) return;
-    StartByHand(grabModule);
+    StartByHand(grabModule, *col);
     demonModule.PlayAnimation(demonModule.laugh);
-    Hand().SetInputHandlingDisabled(true);
-    Hand().Body().SetKinematic(false);
-    col->SetConvex(false);
-}
-
-void Lion::DuringFatality() {
-    if (_state == State::Resist) strechingModule.FUpdate();
 }
 
 void Lion::OnHit() {
@@ -43,11 +36,7 @@ void Lion::OnHit() {
 }
 
 void Lion::OnResistEnd() {
-    _state = State::TakenByBeast;
-    holdModule.StartHold(*this);
-    _isFinished = true;
-    Sounds("slam").Play();
-    Sounds("swingBody").Play();
+    TakeTorso(holdModule, 0, /*slam=*/true);
 }
 
 void Lion::FinishFatality() {

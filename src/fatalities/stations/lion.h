@@ -40,7 +40,6 @@ private:
     void Init(const BaseComponent::InitArgs& args) override;
     void NUpdate() override { TapByHand(grabModule, "rip"); }
     void StartFatality() override;
-    void DuringFatality() override;
     void FinishFatality() override;
     void OnResistEnd() override;
     void OnHit() override;
