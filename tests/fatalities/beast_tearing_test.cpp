@@ -1,5 +1,7 @@
 #include "fatalities/stations/cavern.h"
 #include "fatalities/stations/demon.h"
+#include "fatalities/stations/fire_place.h"
+#include "hand/hand_character.h"
 
 #include "characters/character/holdable_character.h"
 #include "support/test_station.h"
@@ -27,6 +29,15 @@ TEST(Demon, TearsALimbATapNeverPicksTheHipAndTakesTheTorsoWhenAllAreOff) {
     ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, demon.fatalityEndSequence.time + 1));
     EXPECT_TRUE(demon.IsSpent());
     EXPECT_LE(demon.harrow->GetComponent<Demon::Harrow>()->Vibrations(), 4);
+}
+
+TEST(FirePlace, GivesTheHandBackAtItsOwnSize) {
+    TestStation game({.path = "templates/stations/fireplace"});
+    const Vector3 scale = game.Hand().GetTransform().LocalScale();
+    ASSERT_TRUE(game.Bring());
+    EXPECT_LT(game.Hand().GetTransform().LocalScale().x, scale.x) << "Smaller while it tears.";
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_LT(Distance(game.Hand().GetTransform().LocalScale(), scale), 1e-4f);
 }
 
 TEST(Cavern, TakesTheNextCharacterToo) {
