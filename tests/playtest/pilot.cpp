@@ -3,7 +3,6 @@
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
-#include "fatalities/pools/a_enemy_sink_fatality.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
@@ -45,6 +44,8 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
     };
     for (const auto& candidate : candidates) {
         if (!candidate || !candidate->GetSceneObject().ActiveInHierarchy()) continue;
+        // A station that re-arms is worth another visit; one that has done its work is not.
+        if (const auto* station = dynamic_cast<const Station*>(&*candidate); station && station->IsSpent()) continue;
         if (!nearest || distance(*candidate) < distance(*nearest)) nearest = &*candidate;
     }
     return nearest;
@@ -65,8 +66,8 @@ void Pilot::Act() {
 
     _lastMenuTap = _session.Now();
     if (_level != _session.Player()) Survey();
-    if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
-        return WorkStation(*station);
+    if (MiniGameManager::GetForPlayer(*_level).ActiveSetup())
+        return WorkStation();
     Fly(*_hand);
 }
 
@@ -98,10 +99,7 @@ bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
 }
 
 /// Short holds, which suit both the stations that count taps and those that want the screen held.
-void Pilot::WorkStation(const Component& station) {
-    std::erase_if(_finishers, [&](const Ref<Component>& finisher) {
-        return station.GetTransform().IsChildOf(finisher->GetTransform()) && !finisher.As<AEnemySinkFatality>();
-    });
+void Pilot::WorkStation() {
     _session.Release();
     _session.RunSeconds(0.07f);
     _session.Press(kHome * _session.ScreenSize());
