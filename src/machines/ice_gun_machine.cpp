@@ -98,9 +98,9 @@ void IceGunMachine::FinishSequence() {
 
 void IceGunMachine::CollectParts() {
     const CharacterBodyReferences& body = Victim().bodyReferences;
-    _characterMeshRenderers = {body.RightLegMeshRenderer(), body.LeftLegMeshRender(),    body.HipMeshRenderer(),
+    _characterMeshRenderers = {body.RightLegMeshRenderer(), body.LeftLegMeshRender(), body.HipMeshRenderer(),
                                body.RightArmMeshRenderer(), body.LeftArmMeshRender(), body.HeadMeshRenderer()};
-    _characterRigidbodies = {ParentBody(body.RightLeg()), ParentBody(body.LeftLeg()),  body.Hip(),
+    _characterRigidbodies = {ParentBody(body.RightLeg()), ParentBody(body.LeftLeg()), body.Hip(),
                              ParentBody(body.RightArm()), ParentBody(body.Leftarm()), body.Head()};
 }
 
@@ -146,7 +146,8 @@ Vector3 IceGunMachine::PartCentre(int index) const {
 }
 
 void IceGunMachine::PaintIce() const {
-    for (SkinnedMeshRenderer* skin : Victim().GetComponentsInChildren<SkinnedMeshRenderer>()) Paint(*skin, characterColor);
+    for (SkinnedMeshRenderer* skin : Victim().GetComponentsInChildren<SkinnedMeshRenderer>())
+        Paint(*skin, characterColor);
 }
 
 void IceGunMachine::FreezingModule::Init(IceGunMachine& owner) {

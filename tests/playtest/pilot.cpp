@@ -66,8 +66,7 @@ void Pilot::Act() {
 
     _lastMenuTap = _session.Now();
     if (_level != _session.Player()) Survey();
-    if (MiniGameManager::GetForPlayer(*_level).ActiveSetup())
-        return WorkStation();
+    if (MiniGameManager::GetForPlayer(*_level).ActiveSetup()) return WorkStation();
     Fly(*_hand);
 }
 
