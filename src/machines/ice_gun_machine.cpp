@@ -151,18 +151,14 @@ void IceGunMachine::PaintIce() const {
 }
 
 void IceGunMachine::FreezingModule::Init(IceGunMachine& owner) {
-    _tempFreezeCooldown = freezeCooldown;
+    _taps.Wait(freezeCooldown);
     owner.CollectParts();
     _currentTapTime = 1;
 }
 
 void IceGunMachine::FreezingModule::Update(IceGunMachine& owner) {
-    if (!_canFreeze) {
-        _tempFreezeCooldown -= Time::PhysicsDelta();
-        if (_tempFreezeCooldown <= 0) {
-            _canFreeze = true;
-            PinToDance(owner);
-        }
+    if (!_taps.IsOpen()) {
+        if (_taps.CountDown(Time::PhysicsDelta())) PinToDance(owner);
         return;
     }
     const bool pressed = owner.Pressed();
@@ -200,18 +196,17 @@ void IceGunMachine::FreezingModule::FreezeStep(IceGunMachine& owner) {
     owner.PaintIce();
     owner.CompleteMode(Mode::Freeze);
     _currentTapCount = 0;
-    _canFreeze = false;
+    _taps.Close();
 }
 
 void IceGunMachine::BreakingModule::Init(IceGunMachine& owner) {
-    _tempBreakCooldown = breakCooldown;
+    _taps.Wait(breakCooldown);
     owner.iceGunFreezeEffeck->Stop();
 }
 
 void IceGunMachine::BreakingModule::Update(IceGunMachine& owner) {
-    if (!_canBreak) {
-        _tempBreakCooldown -= Time::PhysicsDelta();
-        _canBreak = _tempBreakCooldown <= 0;
+    if (!_taps.IsOpen()) {
+        _taps.CountDown(Time::PhysicsDelta());
         return;
     }
     if (_taps.Tapped(owner.Pressed())) Shatter(owner);
@@ -246,7 +241,7 @@ void IceGunMachine::BreakingModule::Shatter(IceGunMachine& owner) {
         character.GetAnimator().SetEnabled(false);
         owner.PaintIce();
         owner.CompleteMode(Mode::Break);
-        _canBreak = false;
+        _taps.Close();
         _currentTapCount = 0;
     }
     owner.animator->SetTrigger(kShoot);

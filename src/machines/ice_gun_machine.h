@@ -3,6 +3,7 @@
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/reusable_reference.h"
 #include "machines/cement_machine.h"
+#include "machines/cooldown_taps.h"
 #include "machines/machine.h"
 
 namespace Varkel {
@@ -45,9 +46,7 @@ class IceGunMachine : public Machine {
         int _currentTapCount = 0;
         /// Gathers twice the held seconds; a part freezes each time it reaches 1.
         float _currentTapTime = 0;
-        float _tempFreezeCooldown = 0;
-        bool _canFreeze = false;
-        TapDetector _taps;
+        CooldownTaps _taps;
     };
 
     /// Each tap shatters one frozen part, the head first.
@@ -68,9 +67,7 @@ class IceGunMachine : public Machine {
         void Shatter(IceGunMachine& owner);
 
         int _currentTapCount = 0;
-        float _tempBreakCooldown = 0;
-        bool _canBreak = false;
-        TapDetector _taps;
+        CooldownTaps _taps;
     };
 
     /// The gun hand's animation; "Shoot" on every shattering tap.

@@ -97,15 +97,14 @@ void MoneyBox::HoldModule::Hold(HoldableCharacter& character) const {
 }
 
 void MoneyBox::BreakingModule::Init(HoldableCharacter& character) {
-    _tempBreakCooldown = breakCooldown;
+    _taps.Wait(breakCooldown);
     character.PlayAsIdle(character.animationModule.dance1);
     character.PlayFace(character.faceAnimationModule.laugh2);
 }
 
 void MoneyBox::BreakingModule::Update(MoneyBox& owner) {
-    if (!_canBreak) {
-        _tempBreakCooldown -= Time::PhysicsDelta();
-        _canBreak = _tempBreakCooldown <= 0;
+    if (!_taps.IsOpen()) {
+        _taps.CountDown(Time::PhysicsDelta());
         return;
     }
     if (!_taps.Tapped(owner.Pressed())) return;
@@ -114,7 +113,7 @@ void MoneyBox::BreakingModule::Update(MoneyBox& owner) {
     if (k != tapCount) return;
     owner._mode = Mode::Complete;
     owner.Invoke("DestroyChr", kSecondsToRemoval, [&owner] { owner.DestroyChr(); });
-    _canBreak = false;
+    _taps.Close();
     _currentTapCount = 0;
     owner.DropWeight();
 }

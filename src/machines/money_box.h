@@ -2,6 +2,7 @@
 
 #include "control/camera/camera_shake_effect.h"
 #include "core/effects/a_reusable_item.h"
+#include "machines/cooldown_taps.h"
 #include "machines/machine.h"
 
 namespace Varkel {
@@ -43,9 +44,7 @@ class MoneyBox : public Machine {
 
     private:
         int _currentTapCount = 0;
-        float _tempBreakCooldown = 0;
-        bool _canBreak = false;
-        TapDetector _taps;
+        CooldownTaps _taps;
     };
 
     /// One a tap, in tap order; tap k shows entry k - 1 and sets its "number" to k.

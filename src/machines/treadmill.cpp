@@ -156,18 +156,15 @@ void Treadmill::HoldModule::Hold(HoldableCharacter& character) const {
 }
 
 void Treadmill::SpeedingModule::Init() {
-    _tempSpeedUpCooldown = speedUpCooldown;
+    _taps.Wait(speedUpCooldown);
 }
 
 void Treadmill::SpeedingModule::Update(Treadmill& owner) {
     Vector2 offset = owner._speedMaterial->offset;
     owner._speedMaterial->offset = {0, offset.y + owner._speedRate * Time::PhysicsDelta()};
 
-    if (!_canSpeedUp) {
-        if (_currentTapCount >= tapCount) return;
-        _tempSpeedUpCooldown -= Time::PhysicsDelta();
-        if (_tempSpeedUpCooldown > 0) return;
-        _canSpeedUp = true;
+    if (!_taps.IsOpen()) {
+        if (_currentTapCount >= tapCount || !_taps.CountDown(Time::PhysicsDelta())) return;
         HoldableCharacter& character = owner.Victim();
         character.PlayAsIdle(character.animationModule.runSlow);
         character.PlayFace(character.faceAnimationModule.runSlow);
@@ -205,7 +202,7 @@ void Treadmill::SpeedingModule::SpeedUp(Treadmill& owner) {
     _currentTapCount = n + 1;
     if (_currentTapCount != tapCount) return;
     owner.StartBurningAway();
-    _canSpeedUp = false;
+    _taps.Close();
 }
 
 }  // namespace Varkel::Kolvark

@@ -2,6 +2,7 @@
 
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/reusable_reference.h"
+#include "machines/cooldown_taps.h"
 #include "machines/machine.h"
 
 namespace Varkel {
@@ -50,9 +51,7 @@ class Treadmill : public Machine {
         void SpeedUp(Treadmill& owner);
 
         int _currentTapCount = 0;
-        float _tempSpeedUpCooldown = 0;
-        bool _canSpeedUp = false;
-        TapDetector _taps;
+        CooldownTaps _taps;
     };
 
     /// What the burning leaves at the cut.
