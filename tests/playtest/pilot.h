@@ -24,7 +24,7 @@ private:
 
     void LeaveMenu();
     bool TapOneOf(std::initializer_list<std::string_view> names);
-    void WorkStation();
+    void WorkStation(const Component& station);
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
@@ -45,6 +45,8 @@ private:
         Vector3 position;
         double time = 0;
     } _lastProgress;
+    /// The way the last stroke across a station went.
+    float _strokeSide = 1;
     bool _hasFlown = false;
     double _lastMenuTap;
 };
