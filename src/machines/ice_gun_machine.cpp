@@ -106,7 +106,7 @@ void IceGunMachine::CollectParts() {
 
 void IceGunMachine::FreezePart(int index) {
     if (index < 0 || index >= kPartCount) return;
-    for (Material* material : _characterMeshRenderers[index]->GetMaterials()) FadeToIce(*material);
+    for (Material* material : _characterMeshRenderers[index]->GetMaterials()) FadeToIce(material, 0);
 
     Rigidbody& body = *_characterRigidbodies[index];
     if (index == kHead) {
@@ -117,24 +117,14 @@ void IceGunMachine::FreezePart(int index) {
     Aim(PartCentre(index));
 }
 
-/// Creeps from the material's glow toward the ice colour, only while the player holds.
-void IceGunMachine::FadeToIce(Material& material) {
-    struct Fade {
-        Ref<Material> material;
-        float t = 0;
-    };
-    auto fade = std::make_shared<Fade>(Fade{material});
-    auto round = std::make_shared<std::function<void()>>();
-    *round = [this, fade, round] {
-        // The figure, and the materials with it, may be gone before the player lets go.
-        if (!fade->material) return;
-        Material& ice = *fade->material;
-        ice.color = ice.emission = Lerp(ice.emission, characterColor, fade->t);
-        fade->t = std::min(fade->t + Time::Delta(), 1.f);
-        if (!_isHolding) return;
-        After(kFadeRoundSeconds, [round] { (*round)(); });
-    };
-    (*round)();
+/// Creeps from the material's glow toward the ice colour, a round every few milliseconds, only while the player holds.
+void IceGunMachine::FadeToIce(Ref<Material> material, float t) {
+    // The figure, and the materials with it, may be gone before the player lets go.
+    if (!material) return;
+    material->color = material->emission = Lerp(material->emission, characterColor, t);
+    t = std::min(t + Time::Delta(), 1.f);
+    if (!_isHolding) return;
+    After(kFadeRoundSeconds, [this, material, t] { FadeToIce(material, t); });
 }
 
 void IceGunMachine::Aim(Vector3 target) const {

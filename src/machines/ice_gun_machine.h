@@ -108,7 +108,7 @@ private:
     /// The part's mesh and body, in the order of `kPartCount`.
     void CollectParts();
     void FreezePart(int index);
-    void FadeToIce(Material& material);
+    void FadeToIce(Ref<Material> material, float t);
     void Aim(Vector3 target) const;
     Vector3 PartCentre(int index) const;
     void PaintIce() const;
