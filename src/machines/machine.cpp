@@ -14,7 +14,7 @@ void Machine::FUpdate() {
 
 void Machine::DetectCharacter() {
     if (HasCharacter() || !TakeCarriedCharacter()) return;
-    TakeFigure();
+    TakeFigure(HandDuringScene());
     TakeOver();
 }
 

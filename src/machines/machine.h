@@ -21,6 +21,8 @@ protected:
     virtual void TakeOver() {}
     /// Each physics step from the take-over on, for as long as the machine has a character and is not spent.
     virtual void UpdateModes() = 0;
+    /// Where the hand goes while the machine has the figure.
+    virtual HandAway HandDuringScene() const { return HandAway::Hidden; }
 
     MiniGameHelper* HelperSetting() const override { return miniGameHelper.Get(); }
     void FUpdate() override;

@@ -29,13 +29,17 @@ TEST(UnlockTable, ChainsTheFirstMeetingsWithAnIconAndAPriority) {
     std::vector<std::pair<int, int>> chain;
     for (const auto& unlock : table.fatalityLevelProgress.progressLevels)
         chain.emplace_back(unlock.levelIndex, unlock.data.fatalityId);
-    EXPECT_THAT(chain, testing::ElementsAre(std::pair(2, 1), std::pair(5, 2)));
+    // Later levels bring stations of their own; the first two meetings are those of the first levels.
+    ASSERT_GE(chain.size(), 2u);
+    EXPECT_THAT(std::vector(chain.begin(), chain.begin() + 2), testing::ElementsAre(std::pair(2, 1), std::pair(5, 2)));
+    EXPECT_TRUE(std::ranges::is_sorted(chain));
 
     const Progress& progress = table.fatalityLevelProgress;
+    const int lastUnlock = chain.back().first;
     EXPECT_EQ(progress.GetNextProgressLevel(4)->levelIndex, 5);
-    EXPECT_EQ(progress.GetNextProgressLevel(5), nullptr);
+    EXPECT_EQ(progress.GetNextProgressLevel(lastUnlock), nullptr);
     EXPECT_EQ(progress.GetLastProgressLevel(4)->levelIndex, 2);
-    EXPECT_EQ(progress.GetLastProgressLevel(5), nullptr);
+    EXPECT_EQ(progress.GetLastProgressLevel(lastUnlock), nullptr);
     EXPECT_EQ(table.IndexOfFatalityByName("CementMachine"), 2);
     EXPECT_EQ(table.IndexOfFatalityByName("Blender"), -1);
 }
@@ -64,6 +68,12 @@ TEST(UnlockBanner, FillsTowardTheNextUnlockAndAnnouncesIt) {
         table.data.at(1).fatalities = {{.fatalityId = 2, .count = 1, .isFirstTime = true}};
         table.fatalityLevelProgress = Progress(table);
     };
+    const auto noUnlockAfterTheFifthLevel = [](FatalityLevelData& table) {
+        for (size_t level = 5; level < table.data.size(); ++level) {
+            for (auto& fatality : table.data[level].fatalities) fatality.isFirstTime = false;
+        }
+        table.fatalityLevelProgress = Progress(table);
+    };
     const struct {
         int levelNumber;
         const char* remote;
@@ -74,7 +84,7 @@ TEST(UnlockBanner, FillsTowardTheNextUnlockAndAnnouncesIt) {
         {2, "{}", nullptr, {true, "Unlocked", 1}},
         {3, "{}", nullptr, {true, "%33", 1 / 3.f}},
         {5, "{}", nullptr, {true, "Unlocked", 1}},
-        {6, "{}", nullptr, {false}},
+        {6, "{}", noUnlockAfterTheFifthLevel, {false}},
         // The first unlock straight after the first level: there is no way to go, so it fills at once.
         {1, R"({ "fatality_progression_start_level": 1 })", firstUnlockOnSecondLevel, {true, "Unlocked", 1}},
     };

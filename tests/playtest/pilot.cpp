@@ -3,7 +3,6 @@
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
-#include "fatalities/pools/a_enemy_sink_fatality.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
@@ -46,6 +45,8 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
     };
     for (const auto& candidate : candidates) {
         if (!candidate || !candidate->GetSceneObject().ActiveInHierarchy()) continue;
+        // A station that re-arms is worth another visit; one that has done its work is not.
+        if (const auto* station = dynamic_cast<const Station*>(&*candidate); station && station->IsSpent()) continue;
         if (!nearest || distance(*candidate) < distance(*nearest)) nearest = &*candidate;
     }
     return nearest;
@@ -102,9 +103,6 @@ bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
 /// and, for a while, a hold; a swipe is a stroke across the screen, the other way each time, and steering the same
 /// done slowly.
 void Pilot::WorkStation(const Component& station) {
-    std::erase_if(_finishers, [&](const Ref<Component>& finisher) {
-        return station.GetTransform().IsChildOf(finisher->GetTransform()) && !finisher.As<AEnemySinkFatality>();
-    });
     const auto* miniGame = station.GetComponent<MiniGameBehaviour>();
     const MiniGameInput input = miniGame ? miniGame->input : MiniGameInput::Hold;
     _session.Release();

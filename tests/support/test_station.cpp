@@ -35,6 +35,16 @@ void TestStation::Grab(HoldableCharacter& character, std::string_view body) {
     EXPECT_TRUE(Hand().HoldPiece(character, character.FindPiece(part), part, HandCharacter::JointMode::Default));
 }
 
+HoldableCharacter& TestStation::Victim() const {
+    try {
+        _victim = Get<HoldableCharacter>("victim");
+    } catch (const ArgumentError&) {
+        // A destroyed object can still be read until it is collected.
+        if (!_victim.Find()) throw;
+    }
+    return *_victim;
+}
+
 bool TestStation::Bring(std::string_view body) {
     Grab(Victim(), body);
     return Play(

@@ -42,7 +42,8 @@ public:
         return Get<T>("station");
     }
     MiniGameHelper& Helper() const { return Get<MiniGameHelper>("station"); }
-    HoldableCharacter& Victim() const { return Get<HoldableCharacter>("victim"); }
+    /// Still the one brought last once a station has destroyed it.
+    HoldableCharacter& Victim() const;
     HoldableCharacter& Bystander() const { return Get<HoldableCharacter>("bystander"); }
 
     /// Closes the hand on a body of `character`, named as in its template.
@@ -62,6 +63,7 @@ public:
 private:
     void Film();
 
+    mutable Ref<HoldableCharacter> _victim;
     std::optional<TestScreen> _screen;
     int _filmedFrames = 0;
 };
