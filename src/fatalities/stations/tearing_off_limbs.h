@@ -107,6 +107,9 @@ public:
 
     TearingOffLimbs() : SingleCharacterFatality("TearingOffLimbs") {}
 
+    /// Its scene never reports an end, so it stays started: it works once.
+    bool IsSpent() const override { return Started(); }
+
 private:
     friend TearingModule;
 
