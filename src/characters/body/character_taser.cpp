@@ -1,0 +1,52 @@
+#include "characters/body/character_taser.h"
+
+#include "characters/body/character_bones.h"
+#include "characters/character/holdable_character.h"
+#include "platform/reflect/describe.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+constexpr const char* kCull = "_Cull";
+constexpr const char* kColor = "_Color";
+constexpr const char* kEmission = "_EmissionColor";
+
+}  // namespace
+
+VARKEL_FIELDS(CharacterTaser, _shockColor);
+
+CharacterTaser& CharacterTaser::GetOrCreate(HoldableCharacter& character) {
+    CharacterTaser* taser = character.GetComponent<CharacterTaser>();
+    if (!taser) {
+        taser = &character.GetSceneObject().AddComponent<CharacterTaser>();
+        taser->_character = character;
+    }
+    if (!taser->_character) taser->_character = character;
+    taser->EnsureInit();
+    return *taser;
+}
+
+void CharacterTaser::EnsureInit() {
+    if (!_renderers.empty()) return;
+    for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->GetSceneObject().HasTag(CharacterBones::kBoneTag)) continue;
+        _renderers.push_back(renderer);
+        const Material& material = renderer->GetMaterial();
+        _materialOriginalColors[&renderer->GetTransform()] = material.GetColor(kColor);
+        _materialOriginalEmissionColors[&renderer->GetTransform()] = material.GetColor(kEmission);
+    }
+}
+
+void CharacterTaser::MakeInsideOut(bool isInsideOut) {
+    for (const Ref<MeshRenderer>& renderer : _renderers) {
+        if (!renderer) continue;
+        Material& material = renderer->GetMaterial();
+        const Transform* key = &renderer->GetTransform();
+        material.SetFloat(kCull, static_cast<float>(isInsideOut ? CullMode::Front : CullMode::Back));
+        material.SetColor(kColor, isInsideOut ? _shockColor : _materialOriginalColors[key]);
+        material.SetColor(kEmission, isInsideOut ? _shockColor : _materialOriginalEmissionColors[key]);
+    }
+}
+
+}  // namespace Varkel::Kolvark
