@@ -34,11 +34,11 @@ TEST(CharacterTaser, TurnsTheBodyButNotItsBonesInsideOutAndBackToItsOwnColours) 
 
 TEST(CharacterTaser, OneAddedAtRunTimeZapsInTheZeroColour) {
     TestArena arena;
-    HoldableCharacter& enemy = arena.SpawnEnemy();
+    HoldableCharacter& enemy = arena.SpawnEnemy(kZero, R"("components": { "CharacterTaser": null })");
     arena.RunSeconds(0.3f);
     CharacterTaser::GetOrCreate(enemy).MakeInsideOut(true);
     MeshRenderer& torso = *enemy.GetTransform().Find("Rig/**/Hip/Segment")->GetComponent<MeshRenderer>();
-    EXPECT_EQ(torso.GetMaterial().color, Color(0, 0, 0, 0));
+    for (const Material* material : torso.GetMaterials()) EXPECT_EQ(material->color, Color(0, 0, 0, 0));
 }
 
 }  // namespace

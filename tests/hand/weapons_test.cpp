@@ -23,13 +23,7 @@ using testing::Contains;
 using testing::Not;
 
 void ExpectControlIsBack(HandGame& game) {
-    EXPECT_FALSE(game.IsStationActive());
-    EXPECT_FALSE(game.Hand().IsBusy());
-    EXPECT_FALSE(game.Hand().Body().IsKinematic());
-    EXPECT_FALSE(game.Hand().joint.Holded());
-    EXPECT_EQ(game.Hand().GetSceneObject().GetLayer(), game.Hand().idleLayer);
-    EXPECT_TRUE(game.Game().StandartGameplayEnabled());
-    EXPECT_EQ(Time::Scale(), 1);
+    game.ExpectControlIsBack();
 }
 
 void Hurt(HandGame& game, float damage = 0.1f) {

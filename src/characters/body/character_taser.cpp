@@ -32,20 +32,24 @@ void CharacterTaser::EnsureInit() {
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->GetSceneObject().HasTag(CharacterBones::kBoneTag)) continue;
         _renderers.push_back(renderer);
-        const Material& material = renderer->GetMaterial();
-        _materialOriginalColors[&renderer->GetTransform()] = material.GetColor(kColor);
-        _materialOriginalEmissionColors[&renderer->GetTransform()] = material.GetColor(kEmission);
+        for (const Material* material : renderer->GetMaterials()) {
+            _materialOriginalColors[&renderer->GetTransform()].push_back(material->GetColor(kColor));
+            _materialOriginalEmissionColors[&renderer->GetTransform()].push_back(material->GetColor(kEmission));
+        }
     }
 }
 
 void CharacterTaser::MakeInsideOut(bool isInsideOut) {
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         if (!renderer) continue;
-        Material& material = renderer->GetMaterial();
-        const Transform* key = &renderer->GetTransform();
-        material.SetFloat(kCull, static_cast<float>(isInsideOut ? CullMode::Front : CullMode::Back));
-        material.SetColor(kColor, isInsideOut ? _shockColor : _materialOriginalColors[key]);
-        material.SetColor(kEmission, isInsideOut ? _shockColor : _materialOriginalEmissionColors[key]);
+        const std::vector<Color>& colors = _materialOriginalColors[&renderer->GetTransform()];
+        const std::vector<Color>& emissions = _materialOriginalEmissionColors[&renderer->GetTransform()];
+        const std::vector<Material*> materials = renderer->GetMaterials();
+        for (size_t slot = 0; slot < materials.size() && slot < colors.size(); ++slot) {
+            materials[slot]->SetFloat(kCull, static_cast<float>(isInsideOut ? CullMode::Front : CullMode::Back));
+            materials[slot]->SetColor(kColor, isInsideOut ? _shockColor : colors[slot]);
+            materials[slot]->SetColor(kEmission, isInsideOut ? _shockColor : emissions[slot]);
+        }
     }
 }
 

@@ -33,9 +33,10 @@ private:
     Color _shockColor{0, 0, 0, 0};
     Ref<HoldableCharacter> _character;
     std::vector<Ref<MeshRenderer>> _renderers;
-    /// Of each renderer's material, by its transform, as they were at the start.
-    std::map<const Transform*, Color> _materialOriginalColors;
-    std::map<const Transform*, Color> _materialOriginalEmissionColors;
+    /// Of each renderer's materials, slot by slot, by its transform, as they were at the start. A segment's first
+    /// material is that of its cut faces, and the look takes them all.
+    std::map<const Transform*, std::vector<Color>> _materialOriginalColors;
+    std::map<const Transform*, std::vector<Color>> _materialOriginalEmissionColors;
 };
 
 }  // namespace Varkel::Kolvark

@@ -1,0 +1,114 @@
+// The power-ups that play a scene of their own on the held enemy.
+
+#include "characters/body/character_cutter.h"
+#include "characters/driver/ragdoll_character.h"
+#include "hand/hand_game.h"
+#include "hand/weapons/power_ups/shock_power_up.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "support/test_screen.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+/// A held enemy and the power-up of that name used on it, at the top of its rise. With KOLVARK_PICTURES set, `Film`
+/// saves what the player sees.
+class PowerUpGame : public HandGame {
+public:
+    explicit PowerUpGame(std::string_view weapon, float enemyHealth = 1) {
+        if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
+        Enemy().SetMaxHealth(enemyHealth);
+        Catch();
+        Hand().pointModule.enable = false;
+        Choose(WeaponId(weapon));
+        RunSeconds(0.5f);
+    }
+
+    template <class T>
+    T& PowerUp() const {
+        return *Ref(Find<T>());
+    }
+
+    /// Runs for so long, with the finger down or not, and takes a picture at the end.
+    void Run(float seconds, bool pressed) {
+        if (pressed && !_down) Press();
+        if (!pressed && _down) finger.Up();
+        _down = pressed;
+        RunSeconds(seconds);
+        Film();
+    }
+
+    void Film() {
+        if (_screen) _screen->Draw();
+    }
+
+    bool ShowsSkins() const {
+        return Enemy().bodyReferences.HipMeshRenderer()->Enabled();
+    }
+
+private:
+    std::optional<TestScreen> _screen;
+    bool _down = false;
+};
+
+TEST(ShockPowerUp, ZapsOnlyWhileTheFingerIsDownPastTheTravelAndKillsAfterItsZapTime) {
+    PowerUpGame game("Shock");
+    ShockPowerUp& shock = game.PowerUp<ShockPowerUp>();
+    game.Run(1, false);
+    EXPECT_LT(Distance(shock.weapon->Position(), shock.secondHandModule.LocalToWorld(shock.secondHandModule.startPos)),
+              0.01f);
+    EXPECT_FALSE(shock.Zapped());
+    EXPECT_FALSE(game.ShowsSkins());  // Its bones show through, zapped or not.
+
+    game.Run(shock.travelTime - 0.1f, true);
+    EXPECT_FALSE(shock.Zapped());
+    game.Run(0.2f, true);
+    EXPECT_TRUE(shock.Zapped());
+    EXPECT_TRUE(shock.onZapEffect->IsActive());
+
+    game.Run(0.02f, false);
+    EXPECT_FALSE(shock.Zapped());
+    const float zapped = shock.TotalZapTime();
+    EXPECT_GT(zapped, 0);
+    game.Run(1, false);
+    EXPECT_EQ(shock.TotalZapTime(), zapped);
+
+    // The taser comes back as fast as it left.
+    game.Run(shock.travelTime + shock.deathTime - zapped - 0.15f, true);
+    EXPECT_FALSE(game.Enemy().IsDead());
+    game.Run(0.3f, true);
+    EXPECT_TRUE(game.Enemy().IsDead());
+    EXPECT_FALSE(game.ShowsSkins());
+    game.Run(0, false);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ShockPowerUp>(); }, 3));
+    game.ExpectControlIsBack();
+}
+
+TEST(ShockPowerUp, LeavesAToughEnemyStunnedInItsOwnSkin) {
+    PowerUpGame game("Shock", 2);
+    ShockPowerUp& shock = game.PowerUp<ShockPowerUp>();
+    game.Run(shock.travelTime + shock.deathTime + 0.2f, true);
+    EXPECT_EQ(game.Enemy().CurrentHealth(), 1);
+    EXPECT_TRUE(game.ShowsSkins());
+    EXPECT_EQ(game.Enemy().CurrentMode(), HoldableCharacter::Mode::Normal);
+    EXPECT_TRUE(game.Enemy().ragdoll->Stunned());
+    game.Run(0, false);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ShockPowerUp>(); }, 3));
+    game.ExpectControlIsBack();
+}
+
+TEST(ShockPowerUp, HandsControlBackWhenItsVictimIsLostHalfway) {
+    const std::function<void(HoldableCharacter&)> losses[] = {
+        [](HoldableCharacter& enemy) { enemy.Die(); }, [](HoldableCharacter& enemy) { enemy.ReleaseFromCarrier(); },
+        [](HoldableCharacter& enemy) { enemy.GetSceneObject().Destroy(); }};
+    for (const auto& lose : losses) {
+        PowerUpGame game("Shock");
+        game.Run(0.8f, true);
+        lose(game.Enemy());
+        EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ShockPowerUp>(); }, 3));
+        game.ExpectControlIsBack();
+    }
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
