@@ -3,6 +3,7 @@
 #include "characters/body/character_cutter.h"
 #include "characters/driver/ragdoll_character.h"
 #include "hand/hand_game.h"
+#include "hand/weapons/power_ups/chainsaw_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -15,13 +16,15 @@ namespace {
 /// saves what the player sees.
 class PowerUpGame : public HandGame {
 public:
-    explicit PowerUpGame(std::string_view weapon, float enemyHealth = 1) {
+    /// With `pressedThrough` the finger goes down again at once after choosing, and stays.
+    explicit PowerUpGame(std::string_view weapon, float enemyHealth = 1, bool pressedThrough = false) {
         if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
         Enemy().SetMaxHealth(enemyHealth);
         Catch();
         Hand().pointModule.enable = false;
         Choose(WeaponId(weapon));
-        RunSeconds(0.5f);
+        if (pressedThrough) Run(0, true);
+        Run(0.5f, pressedThrough);
     }
 
     template <class T>
@@ -42,9 +45,7 @@ public:
         if (_screen) _screen->Draw();
     }
 
-    bool ShowsSkins() const {
-        return Enemy().bodyReferences.HipMeshRenderer()->Enabled();
-    }
+    bool ShowsSkins() const { return Enemy().bodyReferences.HipMeshRenderer()->Enabled(); }
 
 private:
     std::optional<TestScreen> _screen;
@@ -106,6 +107,50 @@ TEST(ShockPowerUp, HandsControlBackWhenItsVictimIsLostHalfway) {
         game.Run(0.8f, true);
         lose(game.Enemy());
         EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ShockPowerUp>(); }, 3));
+        game.ExpectControlIsBack();
+    }
+}
+
+TEST(ChainsawPowerUp, CutsOnlyWhileHeldAfterTheChoosingTouchIsLiftedAndKills) {
+    PowerUpGame game("Chainsaw", 1, /*pressedThrough=*/true);
+    ChainsawPowerUp& saw = game.PowerUp<ChainsawPowerUp>();
+    game.Run(1, true);
+    EXPECT_EQ(saw.Progress(), 0);
+
+    game.Run(0.1f, false);
+    game.Run(0.25f * saw.cutDuration, true);
+    EXPECT_NEAR(saw.Progress(), 0.25f, 0.02f);
+    EXPECT_TRUE(saw.EffectEnabled());
+    const Vector3 start = saw.secondHandModule.LocalToWorld(saw.secondHandModule.startPos);
+    const Vector3 end = saw.secondHandModule.LocalToWorld(saw.movementEnd);
+    EXPECT_LT(Distance(saw.weapon->Position(), Lerp(start, end, saw.Progress())), 0.05f);
+
+    game.Run(0.5f, false);
+    EXPECT_NEAR(saw.Progress(), 0.25f, 0.02f);
+    EXPECT_FALSE(saw.EffectEnabled());
+    game.Run(0.55f * saw.cutDuration, true);
+    EXPECT_FALSE(saw.EffectEnabled());  // Past three quarters.
+    EXPECT_FALSE(game.Enemy().IsDead());
+
+    game.Run(0.3f * saw.cutDuration, true);
+    EXPECT_TRUE(game.Enemy().IsDead());
+    const CharacterBodyReferences& body = game.Enemy().bodyReferences;
+    game.Run(1, false);
+    EXPECT_GT(Distance(body.Head().Position(), body.LeftLeg().Position()), 6);  // In two.
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ChainsawPowerUp>(); }, 3));
+    game.ExpectControlIsBack();
+}
+
+TEST(ChainsawPowerUp, HandsControlBackWhenItsVictimIsLostHalfway) {
+    for (const bool destroyed : {false, true}) {
+        PowerUpGame game("Chainsaw");
+        game.Run(1, true);
+        if (destroyed) {
+            game.Enemy().GetSceneObject().Destroy();
+        } else {
+            game.Enemy().Die();
+        }
+        EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ChainsawPowerUp>(); }, 3));
         game.ExpectControlIsBack();
     }
 }
