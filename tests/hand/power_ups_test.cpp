@@ -4,6 +4,7 @@
 #include "characters/driver/ragdoll_character.h"
 #include "hand/hand_game.h"
 #include "hand/weapons/power_ups/chainsaw_power_up.h"
+#include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -153,6 +154,52 @@ TEST(ChainsawPowerUp, HandsControlBackWhenItsVictimIsLostHalfway) {
         EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ChainsawPowerUp>(); }, 3));
         game.ExpectControlIsBack();
     }
+}
+
+TEST(EventLoveOrLoveNotPowerUp, TapsOnceACoolDownAfterTheChoosingTouchAndEndsInTheBush) {
+    PowerUpGame game("LoveOrNot", 1, /*pressedThrough=*/true);
+    EventLoveOrLoveNotPowerUp& love = game.PowerUp<EventLoveOrLoveNotPowerUp>();
+    EXPECT_FALSE(game.Hand().GetSceneObject().ActiveSelf());
+    game.Run(1, true);
+    EXPECT_EQ(love.TapsSoFar(), 0);
+
+    game.Run(0.1f, false);
+    game.Run(love.tapCooldown * 2.5f, true);  // Held: a tap now and one a cool-down later.
+    EXPECT_EQ(love.TapsSoFar(), 3);
+    game.Run(0.1f, false);
+    game.Run(love.tapCooldown, false);
+    game.Run(0.1f, true);
+    game.Run(love.tapCooldown, false);
+    game.Run(0.1f, true);
+    EXPECT_EQ(love.TapsSoFar(), love.tapCount);
+    EXPECT_FALSE(love.Bush());
+    game.Run(love.bushSpawnDelay, false);
+    ASSERT_TRUE(love.Bush());
+    EXPECT_TRUE(love.BushWoman());
+    EXPECT_EQ(game.Enemy().CurrentMode(), HoldableCharacter::Mode::Custom);
+    EXPECT_FALSE(game.Enemy().IsDead());
+
+    const Ref<SceneObject> bush = *love.Bush();
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 8));
+    EXPECT_FALSE(game.Enemy().GetSceneObject().ActiveSelf());
+    game.Film();
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventLoveOrLoveNotPowerUp>(); }, 3));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+    EXPECT_TRUE(bush);  // It stays in the level.
+}
+
+TEST(EventLoveOrLoveNotPowerUp, EndsWithoutABushWhenItsVictimDiesOfSomethingElse) {
+    PowerUpGame game("LoveOrNot");
+    const EventLoveOrLoveNotPowerUp& love = game.PowerUp<EventLoveOrLoveNotPowerUp>();
+    game.Run(0.1f, true);
+    game.Enemy().Die();
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<EventLoveOrLoveNotPowerUp>(); }, 3));
+    game.Run(2, false);
+    EXPECT_FALSE(love.Bush());  // Its fields are still there to read.
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
+
+#include "characters/character/holdable_character.h"
+#include "characters/driver/ragdoll_character.h"
+#include "hand/hand_character.h"
+#include "hand/skins/second_hand_skin_manager.h"
+#include "hand/weapons/power_ups/event_steps.h"
+#include "platform/animation/animator.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/reflect/describe.h"
+#include "platform/scene/instantiate.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+/// The flower goes into the hand once its skin is on.
+constexpr float kDressSeconds = 0.1f;
+/// The power-up comes to the character's face in this time.
+constexpr float kApproachSeconds = 0.5f;
+constexpr float kEffectDelay = 0.13f;
+constexpr float kMakeLoveDelay = 2;
+/// The bush grows this far to the character's right.
+constexpr float kBushDistance = 4;
+
+}  // namespace
+
+VARKEL_FIELDS(EventLoveOrLoveNotPowerUp, weapon, flowerTransform, flowerReceptacle, flowerAnimator,
+              flowerAnimatorStateTrigger, tapCount, tapCooldown, bushPrefab, bushSpawnDelay, flowerHand, pluckHand,
+              pluchHandMoveToOnClick, loveEffect, loveNotEffect, bushSpawnEffect, bushMakeLoveEffect);
+
+void EventLoveOrLoveNotPowerUp::UsePowerUp(WeaponManager& manager) {
+    BaseWeaponPowerUp::UsePowerUp(manager);
+    Hand().ReleaseObject();
+    SetHandActive(false);
+
+    HoldableCharacter& character = Victim();
+    characterChest = character.bodyReferences.Head().GetTransform();
+    StandForTheScene(character, character.animationModule.eventSpringBreakBushEnemyIdleAnim,
+                     character.faceAnimationModule.eventSpringBreakBushEnemyIdleFaceAnim, 0);
+
+    flowerHand->UpdateSkin();
+    flowerHand->SetAnimation(Hand().animationModule.idleAnim);
+    Steps().DoAction(
+        [this](bool completed) {
+            if (completed) flowerTransform->SetParent(&SkinRootBone(*flowerHand), Keep::Local);
+        },
+        kDressSeconds);
+    Steps().DoRoutine(
+        [this, from = GetTransform().Position()](float progress) {
+            if (characterChest) GetTransform().SetPosition(Lerp(from, characterChest->Position(), Clamp01(progress)));
+        },
+        kApproachSeconds);
+}
+
+void EventLoveOrLoveNotPowerUp::RiseEnd() {
+    ShowHint(true);
+    HoldableCharacter& character = Victim();
+    character.ragdoll->SetCharacterDirection(
+        Normalize(flowerReceptacle->Position() - character.bodyReferences.Hip().Position()));
+    if (Transform* skin = flowerHand->skinAnchor->ChildCount() > 0 ? &flowerHand->skinAnchor->GetChild(0) : nullptr)
+        skin->SetLocalRotation(kIdentity);
+    Steps().DoAction(
+        [this](bool completed) {
+            if (completed) fUpdate = Steps().DoRoutine([this] { FUpdate(); });
+        },
+        kDressSeconds);
+}
+
+void EventLoveOrLoveNotPowerUp::FUpdate() {
+    if (!HasCharacter() || Victim().IsDead()) {
+        fatalityEndSequence.time = 0.2f;
+        FinishUsing();
+        RestoreHandAfter(*this, *weapon, 0.2f);
+        fUpdate.Stop();
+    }
+    if (!Pressed()) _pressedLastFrame = false;
+    // Nothing sets it again: a finger held down taps once a cool-down.
+    if (Pressed() && !_pressedLastFrame && !_tapOnCooldown) Tap();
+    if (_tapsSoFar != tapCount) return;
+
+    SpawnBushAfter(bushSpawnDelay);
+    Steps().DoAction(
+        [this](bool completed) {
+            if (!completed) return;
+            KillCharacterAfter(bushSpawnDelay + fatalityEndSequence.time);
+            FinishUsing();
+        },
+        bushSpawnDelay);
+    ShowHint(false);
+    fUpdate.Stop();
+}
+
+void EventLoveOrLoveNotPowerUp::Tap() {
+    _tapOnCooldown = true;
+    Steps().DoAction([this](bool) { _tapOnCooldown = false; }, tapCooldown);
+    SpawnEffects(_tapsSoFar);
+    ReachAndReturn(Steps(), *pluckHand->skinAnchor, *pluchHandMoveToOnClick, tapCooldown);
+    ++_tapsSoFar;
+    flowerAnimator->SetInteger(flowerAnimatorStateTrigger, _tapsSoFar);
+}
+
+void EventLoveOrLoveNotPowerUp::SpawnEffects(int tap) {
+    Steps().DoAction(
+        [this, tap](bool completed) {
+            if (!completed) return;
+            ReusableReference& effect = tap % 2 == 0 ? loveEffect : loveNotEffect;
+            if (AReusableItem* item = effect.SpawnItem(flowerReceptacle->Position(), flowerReceptacle.Get())) {
+                item->GetTransform().SetLocalPosition(kZero);
+                item->GetTransform().SetLocalRotation(kIdentity);
+                item->GetTransform().SetLocalScale({-1, 1, 1});
+            }
+        },
+        kEffectDelay);
+}
+
+void EventLoveOrLoveNotPowerUp::SpawnBushAfter(float delay) {
+    Steps().DoAction(
+        [this](bool completed) {
+            if (!completed || !HasCharacter()) return;
+            HoldableCharacter& character = Victim();
+            RagdollCharacter& driver = *character.ragdoll;
+            const Vector3 place =
+                driver.foots.GroundPoint + character.bodyReferences.Hip().GetTransform().Right() * kBushDistance;
+            Transform& level = Player().GetTransform();
+            SceneObject& bush = Instantiate(*bushPrefab, place, LookRotation(driver.CharacterDirection()), &level);
+            _bushInstance = bush;
+            bushSpawnEffect.SpawnItem(place + kUp, &level);
+            Steps().DoAction(
+                [this](bool) {
+                    if (_bushInstance)
+                        bushMakeLoveEffect.SpawnItem(_bushInstance->GetTransform().Position(),
+                                                     &_bushInstance->GetTransform());
+                },
+                kMakeLoveDelay);
+
+            _bushWoman = bush.GetComponentInChildren<HoldableCharacter>();
+            if (_bushWoman) {
+                _bushWoman->animationModule.PlayAnim(*_bushWoman,
+                                                     _bushWoman->animationModule.eventSpringBreakBushWomanAnim);
+                _bushWoman->PlayFace(_bushWoman->faceAnimationModule.eventSpringBreakBushWomanFaceAnim);
+            }
+            LiftOutOfTheScene(character, character.animationModule.eventSpringBreakBushEnemyAnim,
+                              character.faceAnimationModule.eventSpringBreakBushEnemyFaceAnim);
+        },
+        delay);
+}
+
+void EventLoveOrLoveNotPowerUp::KillCharacterAfter(float delay) {
+    RestoreHandAfter(*this, *weapon, delay);
+    Steps().DoAction(
+        [this](bool completed) {
+            if (!completed) return;
+            if (HasCharacter()) Victim().Die(/*deactivate=*/true, /*changeColor=*/true, /*keepState=*/false);
+            if (_bushWoman) _bushWoman->GetSceneObject().SetActive(false);
+            if (_bushInstance) {
+                Transform& bush = _bushInstance->GetTransform();
+                if (AReusableItem* item = bushMakeLoveEffect.SpawnItem(bush.TransformPoint(kUp), &bush))
+                    item->GetTransform().SetLocalPosition(kUp);
+            }
+        },
+        delay);
+}
+
+}  // namespace Varkel::Kolvark

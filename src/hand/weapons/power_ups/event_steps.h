@@ -1,0 +1,36 @@
+#pragma once
+
+// Steps that the event power-ups share: they send the hand away, pose the character by itself and work on it with
+// extra hands.
+
+#include "platform/animation/animator_id.h"
+#include "platform/math/vector.h"
+
+namespace Varkel {
+class RoutineManager;
+class Transform;
+}  // namespace Varkel
+
+namespace Varkel::Kolvark {
+
+class BaseWeaponPowerUp;
+class HoldableCharacter;
+class SecondHandSkinManager;
+
+/// Seconds of largest priority, which no later face replaces.
+constexpr int kHighestPriority = 2147483647;
+/// So high that the character, let go of, does not die of the fall.
+constexpr float kEventFallHeight = 10;
+
+/// Lets the character stand by itself for a scene: its AI off, its fall harmless, busy, and posed as its idle.
+void StandForTheScene(HoldableCharacter& character, AnimatorId idle, AnimatorId face, int facePriority);
+/// Takes it off its feet: custom mode, no gravity, no driver, and posed so that nothing replaces it.
+void LiftOutOfTheScene(HoldableCharacter& character, AnimatorId body, AnimatorId face);
+/// The bone at the root of the skin that an extra hand shows, or its anchor while it shows none.
+Transform& SkinRootBone(const SecondHandSkinManager& hand);
+/// Sends `anchor` to `target` and back within `seconds`: each leg moves in its first half and rests in its second.
+void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform& target, float seconds);
+/// The hand, away for the scene, waits kinematic at `where` and comes back to life after `seconds`.
+void RestoreHandAfter(BaseWeaponPowerUp& powerUp, const Transform& where, float seconds);
+
+}  // namespace Varkel::Kolvark
