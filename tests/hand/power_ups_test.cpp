@@ -4,6 +4,7 @@
 #include "characters/driver/ragdoll_character.h"
 #include "hand/hand_game.h"
 #include "hand/weapons/power_ups/chainsaw_power_up.h"
+#include "hand/weapons/power_ups/event_cow_power_up.h"
 #include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/render/mesh_renderer.h"
@@ -198,6 +199,25 @@ TEST(EventLoveOrLoveNotPowerUp, EndsWithoutABushWhenItsVictimDiesOfSomethingElse
     EXPECT_TRUE(game.RunUntil([&] { return !game.Find<EventLoveOrLoveNotPowerUp>(); }, 3));
     game.Run(2, false);
     EXPECT_FALSE(love.Bush());  // Its fields are still there to read.
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(EventCowPowerUp, StacksASheafATapAndACowEndsIt) {
+    PowerUpGame game("Cow");
+    EventCowPowerUp& cow = game.PowerUp<EventCowPowerUp>();
+    for (int tap = 1; tap <= cow.tapCount; ++tap) {
+        game.Run(0.1f, true);
+        EXPECT_EQ(cow.TapsSoFar(), tap);
+        game.Run(0.1f, false);
+        EXPECT_EQ(cow.TapsSoFar(), tap);  // The cool-down holds the next.
+        game.Run(cow.tapCooldown - 0.1f, false);
+    }
+    EXPECT_TRUE(cow.Cow());
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 1));
+    EXPECT_TRUE(game.Enemy().GetSceneObject().ActiveSelf());  // Flattened, not gone.
+    EXPECT_TRUE(
+        game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventCowPowerUp>(); }, 4));
     game.RunSeconds(0.2f);
     game.ExpectControlIsBack();
 }

@@ -73,9 +73,7 @@ void EventLoveOrLoveNotPowerUp::FUpdate() {
         RestoreHandAfter(*this, *weapon, 0.2f);
         fUpdate.Stop();
     }
-    if (!Pressed()) _pressedLastFrame = false;
-    // Nothing sets it again: a finger held down taps once a cool-down.
-    if (Pressed() && !_pressedLastFrame && !_tapOnCooldown) Tap();
+    if (_taps.Take(Pressed(), Steps(), tapCooldown)) Tap();
     if (_tapsSoFar != tapCount) return;
 
     SpawnBushAfter(bushSpawnDelay);
@@ -91,8 +89,6 @@ void EventLoveOrLoveNotPowerUp::FUpdate() {
 }
 
 void EventLoveOrLoveNotPowerUp::Tap() {
-    _tapOnCooldown = true;
-    Steps().DoAction([this](bool) { _tapOnCooldown = false; }, tapCooldown);
     SpawnEffects(_tapsSoFar);
     ReachAndReturn(Steps(), *pluckHand->skinAnchor, *pluchHandMoveToOnClick, tapCooldown);
     ++_tapsSoFar;

@@ -2,6 +2,7 @@
 
 #include "core/effects/reusable_reference.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
+#include "hand/weapons/power_ups/event_steps.h"
 #include "platform/animation/animator_id.h"
 
 namespace Varkel {
@@ -55,12 +56,10 @@ private:
     void KillCharacterAfter(float delay);
 
     int _tapsSoFar = 0;
-    bool _tapOnCooldown = false;
+    CooldownTaps _taps;
     Ref<SceneObject> _bushInstance;
     Ref<HoldableCharacter> _bushWoman;
     Ref<Transform> characterChest;
-    /// A touch still held from before: only a release clears it.
-    bool _pressedLastFrame = true;
     RoutineManager::Routine fUpdate;
 };
 

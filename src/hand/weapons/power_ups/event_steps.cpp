@@ -52,12 +52,14 @@ Transform& SkinRootBone(const SecondHandSkinManager& hand) {
     return skin->GetTransform();
 }
 
-void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform& target, float seconds) {
+void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform& target, float seconds,
+                    std::function<void()> atTheTurn) {
     const Vector3 home = anchor.Position();
     const Ref<Transform> moved = anchor;
     const Ref<Transform> goal = const_cast<Transform&>(target);
-    const auto back = [&routines, moved, goal, home, seconds](bool completed) {
+    const auto back = [&routines, moved, goal, home, seconds, atTheTurn = std::move(atTheTurn)](bool completed) {
         if (!completed || !moved || !goal) return;
+        if (atTheTurn) atTheTurn();
         const Vector3 from = goal->Position();
         routines.DoRoutine(
             [moved, from, home](float progress) {
@@ -73,6 +75,15 @@ void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform
             if (moved && goal) moved->SetPosition(Lerp(home, goal->Position(), FirstHalf(progress)));
         },
         0.3f * seconds, back);
+}
+
+bool CooldownTaps::Take(bool pressed, RoutineManager& routines, float cooldown) {
+    if (!pressed) pressedLastFrame = false;
+    // Nothing sets it again, so a finger held down taps once a cool-down.
+    if (!pressed || pressedLastFrame || onCooldown) return false;
+    onCooldown = true;
+    routines.DoAction([this](bool) { onCooldown = false; }, cooldown);
+    return true;
 }
 
 void RestoreHandAfter(BaseWeaponPowerUp& powerUp, const Transform& where, float seconds) {

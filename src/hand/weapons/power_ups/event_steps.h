@@ -3,6 +3,8 @@
 // Steps that the event power-ups share: they send the hand away, pose the character by itself and work on it with
 // extra hands.
 
+#include <functional>
+
 #include "platform/animation/animator_id.h"
 #include "platform/math/vector.h"
 
@@ -29,7 +31,20 @@ void LiftOutOfTheScene(HoldableCharacter& character, AnimatorId body, AnimatorId
 /// The bone at the root of the skin that an extra hand shows, or its anchor while it shows none.
 Transform& SkinRootBone(const SecondHandSkinManager& hand);
 /// Sends `anchor` to `target` and back within `seconds`: each leg moves in its first half and rests in its second.
-void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform& target, float seconds);
+/// `atTheTurn` runs when it has arrived.
+void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform& target, float seconds,
+                    std::function<void()> atTheTurn = {});
+
+/// Taps of a scene that takes one a cool-down: a finger held down taps again each time the cool-down ends, and one
+/// that was down before the scene must be lifted first.
+struct CooldownTaps {
+    /// A touch still held from before: only a release clears it.
+    bool pressedLastFrame = true;
+    bool onCooldown = false;
+
+    /// Whether this step taps; then the cool-down starts.
+    bool Take(bool pressed, RoutineManager& routines, float cooldown);
+};
 /// The hand, away for the scene, waits kinematic at `where` and comes back to life after `seconds`.
 void RestoreHandAfter(BaseWeaponPowerUp& powerUp, const Transform& where, float seconds);
 
