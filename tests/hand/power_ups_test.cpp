@@ -5,6 +5,7 @@
 #include "hand/hand_game.h"
 #include "hand/weapons/power_ups/chainsaw_power_up.h"
 #include "hand/weapons/power_ups/event_cow_power_up.h"
+#include "hand/weapons/power_ups/event_eater_flower_power_up.h"
 #include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/render/mesh_renderer.h"
@@ -218,6 +219,34 @@ TEST(EventCowPowerUp, StacksASheafATapAndACowEndsIt) {
     EXPECT_TRUE(game.Enemy().GetSceneObject().ActiveSelf());  // Flattened, not gone.
     EXPECT_TRUE(
         game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventCowPowerUp>(); }, 4));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(EventEaterFlowerPowerUp, WatersOnlyWhileHeldPastAShortTouchAndTheGrownPlantEatsTheEnemy) {
+    PowerUpGame game("EaterFlower", 1, /*pressedThrough=*/true);
+    EventEaterFlowerPowerUp& flower = game.PowerUp<EventEaterFlowerPowerUp>();
+    EXPECT_TRUE(game.RunUntil([&] { return flower.IsSetShown(); }, 3));
+    game.Run(0.5f, true);
+    EXPECT_EQ(flower.TotalHoldTime(), 0);  // The choosing touch is still down.
+
+    game.Run(0.1f, false);
+    game.Run(0.1f, true);  // Too short for the water to run.
+    EXPECT_EQ(flower.TotalHoldTime(), 0);
+    game.Run(0.1f, false);
+    game.Run(1, true);
+    const float watered = flower.TotalHoldTime();
+    EXPECT_NEAR(watered, 1 - 0.125f, 0.05f);
+    EXPECT_NEAR(flower.Tilt(), 15, 0.01f);
+    game.Run(1, false);
+    EXPECT_EQ(flower.TotalHoldTime(), watered);
+    EXPECT_NEAR(flower.Tilt(), 0, 0.01f);
+
+    game.Run(flower.holdLength - watered + 0.2f, true);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 1));
+    game.Run(0, false);
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventEaterFlowerPowerUp>(); }, 5));
     game.RunSeconds(0.2f);
     game.ExpectControlIsBack();
 }
