@@ -6,8 +6,10 @@
 #include "hand/weapons/power_ups/chainsaw_power_up.h"
 #include "hand/weapons/power_ups/event_cow_power_up.h"
 #include "hand/weapons/power_ups/event_eater_flower_power_up.h"
+#include "hand/weapons/power_ups/event_eros_arrow_power_up.h"
 #include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
+#include "platform/physics3d/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "support/test_screen.h"
@@ -247,6 +249,64 @@ TEST(EventEaterFlowerPowerUp, WatersOnlyWhileHeldPastAShortTouchAndTheGrownPlant
     game.Run(0, false);
     EXPECT_TRUE(game.RunUntil(
         [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventEaterFlowerPowerUp>(); }, 5));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(EventErosArrowPowerUp, DrawsWhileHeldShootsOnTheLiftAfterFullDrawAndTheStruckEnemyFloatsAway) {
+    PowerUpGame game("ErosArrow", 1, /*pressedThrough=*/true);
+    EventErosArrowPowerUp& eros = game.PowerUp<EventErosArrowPowerUp>();
+    game.Run(1, true);
+    EXPECT_EQ(eros.StretchProgress(), 0);
+
+    game.Run(0.1f, false);
+    game.Run(eros.stretchTime / 2, true);
+    game.Run(eros.stretchTime / 4, false);  // Not full: it slackens and does not shoot.
+    EXPECT_FALSE(eros.HasShot());
+    EXPECT_GT(eros.StretchProgress(), 0);
+    EXPECT_LT(eros.StretchProgress(), eros.stretchTime / 2);
+
+    game.Run(eros.stretchTime + 0.1f, true);
+    EXPECT_TRUE(eros.HasStrechedAllTheWay());
+    EXPECT_FALSE(eros.HasShot());
+    game.Run(0.1f, false);
+    EXPECT_TRUE(eros.HasShot());
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().CurrentMode() == HoldableCharacter::Mode::Custom; }, 2));
+    game.Run(1, false);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 4));
+    game.Run(1, false);
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventErosArrowPowerUp>(); }, 4));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Enemy().GetSceneObject().ActiveSelf(); }, 5));
+}
+
+TEST(EventErosArrowPowerUp, AnArrowThatMissesStillEndsTheSceneAndGivesTheHandBack) {
+    PowerUpGame game("ErosArrow");
+    EventErosArrowPowerUp& eros = game.PowerUp<EventErosArrowPowerUp>();
+    eros.projectile->GetComponent<Collider>()->SetEnabled(false);  // It touches nothing.
+    game.Run(eros.stretchTime + 0.2f, true);
+    game.Run(0.1f, false);
+    ASSERT_TRUE(eros.HasShot());
+    game.Run(EventErosArrowPowerUp::kMissSeconds - 0.3f, false);
+    EXPECT_NE(game.Enemy().CurrentMode(), HoldableCharacter::Mode::Custom);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 6));
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventErosArrowPowerUp>(); }, 5));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(EventErosArrowPowerUp, AVictimKilledByAnythingElseAfterTheShotStillGivesTheHandBack) {
+    PowerUpGame game("ErosArrow");
+    EventErosArrowPowerUp& eros = game.PowerUp<EventErosArrowPowerUp>();
+    game.Run(eros.stretchTime + 0.2f, true);
+    game.Run(0.1f, false);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Enemy().CurrentMode() == HoldableCharacter::Mode::Custom; }, 2));
+    game.Enemy().Die();  // Before it floats away.
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventErosArrowPowerUp>(); }, 8));
     game.RunSeconds(0.2f);
     game.ExpectControlIsBack();
 }

@@ -34,12 +34,12 @@ void StandForTheScene(HoldableCharacter& character, AnimatorId idle, AnimatorId 
     character.PlayFace(face, facePriority);
 }
 
-void LiftOutOfTheScene(HoldableCharacter& character, AnimatorId body, AnimatorId face) {
+void LiftOutOfTheScene(HoldableCharacter& character, AnimatorId body, AnimatorId face, int bodyPriority) {
     character.SwitchMode(HoldableCharacter::Mode::Custom);
     for (Muscle& muscle : character.ragdoll->puppet->Muscles()) muscle.body->SetUseGravity(false);
     character.ragdoll->SetEnabled(false);
     character.ragdoll->idleOverrideAnimation = body;
-    character.animationModule.PlayAnim(character, body, false, kHighestPriority);
+    character.animationModule.PlayAnim(character, body, false, bodyPriority);
     character.PlayFace(face, kHighestPriority);
 }
 

@@ -26,8 +26,9 @@ constexpr float kEventFallHeight = 10;
 
 /// Lets the character stand by itself for a scene: its AI off, its fall harmless, busy, and posed as its idle.
 void StandForTheScene(HoldableCharacter& character, AnimatorId idle, AnimatorId face, int facePriority);
-/// Takes it off its feet: custom mode, no gravity, no driver, and posed so that nothing replaces it.
-void LiftOutOfTheScene(HoldableCharacter& character, AnimatorId body, AnimatorId face);
+/// Takes it off its feet: custom mode, no gravity, no driver, and posed; its face so that nothing replaces it.
+void LiftOutOfTheScene(HoldableCharacter& character, AnimatorId body, AnimatorId face,
+                       int bodyPriority = kHighestPriority);
 /// The bone at the root of the skin that an extra hand shows, or its anchor while it shows none.
 Transform& SkinRootBone(const SecondHandSkinManager& hand);
 /// Sends `anchor` to `target` and back within `seconds`: each leg moves in its first half and rests in its second.
