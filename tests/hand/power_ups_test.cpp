@@ -7,6 +7,7 @@
 #include "hand/weapons/power_ups/event_cow_power_up.h"
 #include "hand/weapons/power_ups/event_eater_flower_power_up.h"
 #include "hand/weapons/power_ups/event_eros_arrow_power_up.h"
+#include "hand/weapons/power_ups/event_kiss_of_death_power_up.h"
 #include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/physics3d/collider.h"
@@ -307,6 +308,38 @@ TEST(EventErosArrowPowerUp, AVictimKilledByAnythingElseAfterTheShotStillGivesThe
     game.Enemy().Die();  // Before it floats away.
     EXPECT_TRUE(game.RunUntil(
         [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventErosArrowPowerUp>(); }, 8));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(EventKissOfDeathPowerUp, OneFreshTapSpraysAndTheAdmirersKissKills) {
+    PowerUpGame game("KissOfDeath", 1, /*pressedThrough=*/true);
+    EventKissOfDeathPowerUp& kiss = game.PowerUp<EventKissOfDeathPowerUp>();
+    game.Run(1, true);
+    EXPECT_FALSE(kiss.IsSprayed());
+    game.Run(0.1f, false);
+    game.Run(0.1f, true);
+    EXPECT_TRUE(kiss.IsSprayed());
+    game.Run(0.1f, false);
+    game.Run(2 * kiss.sprayMotionTime * static_cast<float>(kiss.sprayCount) + kiss.enemySpawnDelay, false);
+    ASSERT_TRUE(kiss.Kisser());
+    const Ref<SceneObject> kisser = *kiss.Kisser();
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 5));
+    game.Film();
+    EXPECT_TRUE(game.RunUntil([&] { return !kisser->ActiveSelf(); }, 3));
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventKissOfDeathPowerUp>(); }, 3));
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(EventKissOfDeathPowerUp, EndsWithoutAnAdmirerWhenItsVictimDiesOfSomethingElse) {
+    PowerUpGame game("KissOfDeath");
+    const EventKissOfDeathPowerUp& kiss = game.PowerUp<EventKissOfDeathPowerUp>();
+    game.Enemy().Die();
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventKissOfDeathPowerUp>(); }, 3));
+    EXPECT_FALSE(kiss.Kisser());
     game.RunSeconds(0.2f);
     game.ExpectControlIsBack();
 }
