@@ -9,6 +9,7 @@
 #include "hand/weapons/power_ups/event_eros_arrow_power_up.h"
 #include "hand/weapons/power_ups/event_kiss_of_death_power_up.h"
 #include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
+#include "hand/weapons/power_ups/golf_power_up.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/physics3d/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -340,6 +341,59 @@ TEST(EventKissOfDeathPowerUp, EndsWithoutAnAdmirerWhenItsVictimDiesOfSomethingEl
     EXPECT_TRUE(game.RunUntil(
         [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventKissOfDeathPowerUp>(); }, 3));
     EXPECT_FALSE(kiss.Kisser());
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(GolfPowerUp, EachTapDrivesTheEnemyDeeperAndTheNextShootsItsHeadAway) {
+    PowerUpGame game("Golf");
+    GolfPowerUp& golf = game.PowerUp<GolfPowerUp>();
+    const GolfPowerUp::HitModule& hits = golf.hitModule;
+    EXPECT_TRUE(game.RunUntil([&] { return hits.IsBuryHit(); }, 2));
+    const float standing = game.Enemy().ragdoll->CharacterPosition().y;
+    for (int tap = 1; tap <= hits.totalHitCount; ++tap) {
+        game.Run(0.05f, true);
+        game.Run(0.05f, false);
+        EXPECT_TRUE(game.RunUntil([&] { return !hits.IsAnimationPlaying(); }, 2)) << tap;
+        EXPECT_EQ(hits.HitCount(), tap);
+    }
+    game.Run(hits.hitBurryTime, false);
+    EXPECT_LT(game.Enemy().ragdoll->CharacterPosition().y, standing - 2);
+    EXPECT_FALSE(hits.IsBuryHit());
+
+    game.Run(0.5f, false);
+    game.Run(0.05f, true);
+    game.Run(0.05f, false);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 2));
+    EXPECT_TRUE(hits.HeadShot());
+    game.Run(0.5f, false);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<GolfPowerUp>(); }, 4));
+    EXPECT_FALSE(game.Enemy().ragdoll->GetSceneObject().ActiveSelf());
+    game.RunSeconds(0.2f);
+    game.ExpectControlIsBack();
+}
+
+TEST(GolfPowerUp, TakesTheNextTapAfterAShotSwingThatMisses) {
+    PowerUpGame game("Golf");
+    GolfPowerUp& golf = game.PowerUp<GolfPowerUp>();
+    golf.hitModule.totalHitCount = 1;
+    EXPECT_TRUE(game.RunUntil([&] { return golf.hitModule.IsBuryHit(); }, 2));
+    game.Run(0.05f, true);
+    game.Run(0.05f, false);
+    EXPECT_TRUE(game.RunUntil([&] { return !golf.hitModule.IsBuryHit(); }, 2));
+    game.Run(0.5f, false);
+
+    golf.weaponCollider->GetSceneObject().SetActive(false);  // This swing strikes nothing.
+    game.Run(0.05f, true);
+    game.Run(0.05f, false);
+    EXPECT_TRUE(game.RunUntil([&] { return !golf.hitModule.IsAnimationPlaying(); }, 2));
+    EXPECT_FALSE(game.Enemy().IsDead());
+
+    golf.weaponCollider->GetSceneObject().SetActive(true);
+    game.Run(0.05f, true);
+    game.Run(0.05f, false);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 2));
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<GolfPowerUp>(); }, 4));
     game.RunSeconds(0.2f);
     game.ExpectControlIsBack();
 }
