@@ -10,6 +10,7 @@
 #include "hand/weapons/power_ups/event_kiss_of_death_power_up.h"
 #include "hand/weapons/power_ups/event_love_or_love_not_power_up.h"
 #include "hand/weapons/power_ups/golf_power_up.h"
+#include "hand/weapons/power_ups/golf_weapon_cpi_component.h"
 #include "hand/weapons/power_ups/shock_power_up.h"
 #include "platform/physics3d/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -396,6 +397,24 @@ TEST(GolfPowerUp, TakesTheNextTapAfterAShotSwingThatMisses) {
     EXPECT_TRUE(game.RunUntil([&] { return !game.Find<GolfPowerUp>(); }, 4));
     game.RunSeconds(0.2f);
     game.ExpectControlIsBack();
+}
+
+TEST(GolfWeaponCPIComponent, BuriesAHiddenStandInAndThenGivesThePlayerTheClubOnTheRealEnemy) {
+    HandGame game("{}", R"({
+        "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },
+        "other": { "template": "templates/characters/enemy", "position": [-26, 0, 60] },
+        "fake": { "template": "templates/characters/extra/admirer", "position": [8, 0, 8] },
+        "show": { "kind": "GolfWeaponCPI", "weaponReference": "templates/weapons/power_ups/golf",
+                  "links": ["0 -> hand", "1 -> fake", "2 -> enemy"] } })");
+    const auto& show = game.Get<GolfWeaponCPIComponent::Data>("show");
+    const HoldableCharacter& fake = game.Get<HoldableCharacter>("fake");
+    EXPECT_TRUE(game.RunUntil([&] { return show.Weapon() != nullptr; }, 2));
+    EXPECT_EQ(show.Weapon()->Character(), &fake);
+    EXPECT_FALSE(fake.bodyReferences.HipMeshRenderer()->Enabled());
+
+    EXPECT_TRUE(game.RunUntil([&] { return show.Weapon() && show.Weapon()->Character() == &game.Enemy(); }, 8));
+    EXPECT_FALSE(fake.ragdoll->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(game.IsStationActive());
 }
 
 }  // namespace
