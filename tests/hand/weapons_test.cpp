@@ -36,7 +36,7 @@ TEST(WeaponMenu, InPowerUpModeIsOpenOnlyWhileACharacterIsHeld) {
     game.Catch();
     game.RunSeconds(0.3f);
     ASSERT_TRUE(game.Menu());
-    EXPECT_EQ(game.Menu()->buttons.Count(), 3);
+    EXPECT_EQ(game.Menu()->buttons.Count(), HandGame::Weapons().items.Count());
 
     // Of the requests made during one animation only the last is carried out.
     game.Hand().ReleaseObject();
