@@ -14,9 +14,6 @@
 namespace Varkel::Kolvark {
 namespace {
 
-/// The wheat goes into the hand once its skin is on.
-constexpr float kDressSeconds = 0.1f;
-constexpr float kApproachSeconds = 0.5f;
 /// Where the stack starts on the character's back, in the hip's space, and how it grows.
 constexpr Vector3 kStackBase{0, 0.65f, 0.95f};
 constexpr float kSheafHeight = 0.2f;
@@ -50,16 +47,8 @@ void EventCowPowerUp::UsePowerUp(WeaponManager& manager) {
     _wheatInstances.assign(tapCount, nullptr);
 
     hand->UpdateSkin();
-    Steps().DoAction(
-        [this](bool completed) {
-            if (completed) wheatTransform->SetParent(&SkinRootBone(*hand), Keep::Local);
-        },
-        kDressSeconds);
-    Steps().DoRoutine(
-        [this, from = GetTransform().Position()](float progress) {
-            if (characterChest) GetTransform().SetPosition(Lerp(from, characterChest->Position(), Clamp01(progress)));
-        },
-        kApproachSeconds);
+    PutIntoTheHand(*this, *wheatTransform, *hand);
+    ApproachTheFace(*this, *characterChest);
 }
 
 void EventCowPowerUp::RiseEnd() {
@@ -67,25 +56,19 @@ void EventCowPowerUp::RiseEnd() {
     HoldableCharacter& character = Victim();
     Rigidbody& hip = character.bodyReferences.Hip();
     character.ragdoll->SetCharacterDirection(Normalize(wheatTransform->Position() - hip.Position()));
-    if (hand->skinAnchor->ChildCount() > 0) hand->skinAnchor->GetChild(0).SetLocalRotation(kIdentity);
+    StraightenTheSkin(*hand);
 
     SceneObject& stack = SceneObject::Create("wheatParent");
     stack.GetTransform().SetParent(&hip.GetTransform(), Keep::World);
     stack.GetTransform().SetLocalPosition(kStackBase);
     _wheatParent = stack.GetTransform();
     handMoveToOnClick->SetPosition(_wheatParent->Position());
-    Steps().DoAction(
-        [this](bool completed) {
-            if (completed) fUpdate = Steps().DoRoutine([this] { FUpdate(); });
-        },
-        kDressSeconds);
+    StartSoon(*this, fUpdate, [this] { FUpdate(); });
 }
 
 void EventCowPowerUp::FUpdate() {
     if (!HasCharacter() || Victim().IsDead()) {
-        fatalityEndSequence.time = 0.2f;
-        FinishUsing();
-        RestoreHandAfter(*this, *weapon, 0.2f);
+        EndWithoutTheVictim(*this, *weapon);
         fUpdate.Stop();
     }
     if (_taps.Take(Pressed(), Steps(), tapCooldown)) Tap();

@@ -17,8 +17,6 @@
 namespace Varkel::Kolvark {
 namespace {
 
-constexpr float kDressSeconds = 0.1f;
-constexpr float kApproachSeconds = 0.5f;
 constexpr float kAimHeight = 1;
 constexpr float kMaxBlend = 100;
 /// From the kiss to the end sequence.
@@ -48,16 +46,8 @@ void EventKissOfDeathPowerUp::UsePowerUp(WeaponManager& manager) {
 
     perfumeHand->UpdateSkin();
     perfumeHand->SetAnimation(Hand().animationModule.idleAnim);
-    Steps().DoAction(
-        [this](bool completed) {
-            if (completed) perfumeTransform->SetParent(&SkinRootBone(*perfumeHand), Keep::Local);
-        },
-        kDressSeconds);
-    Steps().DoRoutine(
-        [this, from = GetTransform().Position()](float progress) {
-            if (characterChest) GetTransform().SetPosition(Lerp(from, characterChest->Position(), Clamp01(progress)));
-        },
-        kApproachSeconds);
+    PutIntoTheHand(*this, *perfumeTransform, *perfumeHand);
+    ApproachTheFace(*this, *characterChest);
 }
 
 void EventKissOfDeathPowerUp::RiseEnd() {
@@ -66,11 +56,7 @@ void EventKissOfDeathPowerUp::RiseEnd() {
     HoldableCharacter& character = Victim();
     const Vector3 toPerfume = weapon->Position() - character.bodyReferences.Hip().Position();
     if (Length(toPerfume) > 0) character.ragdoll->SetCharacterDirection(Normalize(toPerfume));
-    Steps().DoAction(
-        [this](bool completed) {
-            if (completed) fUpdate = Steps().DoRoutine([this] { FUpdate(); });
-        },
-        kDressSeconds);
+    StartSoon(*this, fUpdate, [this] { FUpdate(); });
 }
 
 void EventKissOfDeathPowerUp::AimAtCharacter() const {

@@ -13,10 +13,6 @@
 namespace Varkel::Kolvark {
 namespace {
 
-/// The flower goes into the hand once its skin is on.
-constexpr float kDressSeconds = 0.1f;
-/// The power-up comes to the character's face in this time.
-constexpr float kApproachSeconds = 0.5f;
 constexpr float kEffectDelay = 0.13f;
 constexpr float kMakeLoveDelay = 2;
 /// The bush grows this far to the character's right.
@@ -40,16 +36,8 @@ void EventLoveOrLoveNotPowerUp::UsePowerUp(WeaponManager& manager) {
 
     flowerHand->UpdateSkin();
     flowerHand->SetAnimation(Hand().animationModule.idleAnim);
-    Steps().DoAction(
-        [this](bool completed) {
-            if (completed) flowerTransform->SetParent(&SkinRootBone(*flowerHand), Keep::Local);
-        },
-        kDressSeconds);
-    Steps().DoRoutine(
-        [this, from = GetTransform().Position()](float progress) {
-            if (characterChest) GetTransform().SetPosition(Lerp(from, characterChest->Position(), Clamp01(progress)));
-        },
-        kApproachSeconds);
+    PutIntoTheHand(*this, *flowerTransform, *flowerHand);
+    ApproachTheFace(*this, *characterChest);
 }
 
 void EventLoveOrLoveNotPowerUp::RiseEnd() {
@@ -57,20 +45,13 @@ void EventLoveOrLoveNotPowerUp::RiseEnd() {
     HoldableCharacter& character = Victim();
     character.ragdoll->SetCharacterDirection(
         Normalize(flowerReceptacle->Position() - character.bodyReferences.Hip().Position()));
-    if (Transform* skin = flowerHand->skinAnchor->ChildCount() > 0 ? &flowerHand->skinAnchor->GetChild(0) : nullptr)
-        skin->SetLocalRotation(kIdentity);
-    Steps().DoAction(
-        [this](bool completed) {
-            if (completed) fUpdate = Steps().DoRoutine([this] { FUpdate(); });
-        },
-        kDressSeconds);
+    StraightenTheSkin(*flowerHand);
+    StartSoon(*this, fUpdate, [this] { FUpdate(); });
 }
 
 void EventLoveOrLoveNotPowerUp::FUpdate() {
     if (!HasCharacter() || Victim().IsDead()) {
-        fatalityEndSequence.time = 0.2f;
-        FinishUsing();
-        RestoreHandAfter(*this, *weapon, 0.2f);
+        EndWithoutTheVictim(*this, *weapon);
         fUpdate.Stop();
     }
     if (_taps.Take(Pressed(), Steps(), tapCooldown)) Tap();

@@ -15,6 +15,11 @@
 namespace Varkel::Kolvark {
 namespace {
 
+/// The prop goes into the hand once its skin is on, and the scene starts as long after the rise.
+constexpr float kDressSeconds = 0.1f;
+constexpr float kApproachSeconds = 0.5f;
+constexpr float kShortEnd = 0.2f;
+
 /// The share of the way that a leg has gone: all of it by the middle.
 float FirstHalf(float progress) {
     return Clamp01(2 * progress);
@@ -98,6 +103,45 @@ void RestoreHandAfter(BaseWeaponPowerUp& powerUp, const Transform& where, float 
             returning->GetSceneObject().SetActive(true);
         },
         seconds);
+}
+
+void EndWithoutTheVictim(BaseWeaponPowerUp& powerUp, const Transform& where) {
+    powerUp.fatalityEndSequence.time = kShortEnd;
+    powerUp.FinishUsing();
+    RestoreHandAfter(powerUp, where, kShortEnd);
+}
+
+void ApproachTheFace(BaseWeaponPowerUp& powerUp, const Transform& face) {
+    const Ref<Transform> goal = const_cast<Transform&>(face);
+    Transform& self = powerUp.GetTransform();
+    powerUp.Steps().DoRoutine(
+        [&self, goal, from = self.Position()](float progress) {
+            if (goal) self.SetPosition(Lerp(from, goal->Position(), Clamp01(progress)));
+        },
+        kApproachSeconds);
+}
+
+void PutIntoTheHand(BaseWeaponPowerUp& powerUp, Transform& prop, SecondHandSkinManager& hand) {
+    const Ref<Transform> held = prop;
+    const Ref<SecondHandSkinManager> holder = hand;
+    powerUp.Steps().DoAction(
+        [held, holder](bool completed) {
+            if (completed && held && holder) held->SetParent(&SkinRootBone(*holder), Keep::Local);
+        },
+        kDressSeconds);
+}
+
+void StraightenTheSkin(const SecondHandSkinManager& hand) {
+    if (hand.skinAnchor->ChildCount() > 0) hand.skinAnchor->GetChild(0).SetLocalRotation(kIdentity);
+}
+
+void StartSoon(BaseWeaponPowerUp& powerUp, RoutineManager::Routine& routine, std::function<void()> step) {
+    RoutineManager& steps = powerUp.Steps();
+    steps.DoAction(
+        [&steps, &routine, step = std::move(step)](bool completed) {
+            if (completed) routine = steps.DoRoutine(step);
+        },
+        kDressSeconds);
 }
 
 }  // namespace Varkel::Kolvark

@@ -5,11 +5,11 @@
 
 #include <functional>
 
+#include "core/scheduling/routine_manager.h"
 #include "platform/animation/animator_id.h"
 #include "platform/math/vector.h"
 
 namespace Varkel {
-class RoutineManager;
 class Transform;
 }  // namespace Varkel
 
@@ -48,5 +48,16 @@ struct CooldownTaps {
 };
 /// The hand, away for the scene, waits kinematic at `where` and comes back to life after `seconds`.
 void RestoreHandAfter(BaseWeaponPowerUp& powerUp, const Transform& where, float seconds);
+/// The scene has lost its victim: a short end sequence, and the hand back at `where`.
+void EndWithoutTheVictim(BaseWeaponPowerUp& powerUp, const Transform& where);
+
+/// The power-up comes to the character's `face` in half a second, whatever the rise says.
+void ApproachTheFace(BaseWeaponPowerUp& powerUp, const Transform& face);
+/// Once the extra hand has its skin, `prop` goes into it, as placed relative to the hand's root bone.
+void PutIntoTheHand(BaseWeaponPowerUp& powerUp, Transform& prop, SecondHandSkinManager& hand);
+/// Straightens the skin that the extra hand shows.
+void StraightenTheSkin(const SecondHandSkinManager& hand);
+/// Starts `step` as the scene's routine on physics steps, a moment after the rise.
+void StartSoon(BaseWeaponPowerUp& powerUp, RoutineManager::Routine& routine, std::function<void()> step);
 
 }  // namespace Varkel::Kolvark
