@@ -10,6 +10,7 @@
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
+#include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
@@ -67,7 +68,24 @@ void Pilot::Act() {
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
+    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
+    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
     Fly(*_hand);
+}
+
+/// The first item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
+bool Pilot::UseAWeapon() {
+    const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
+    if (!menu) return false;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        if (!button.object->GetTransform().IsChildOf(menu->GetTransform())) continue;
+        _session.Release();
+        _session.RunSeconds(kGlanceSeconds);
+        _session.Tap(button.position);
+        _session.RunSeconds(kGlanceSeconds);
+        return true;
+    }
+    return false;
 }
 
 void Pilot::LeaveMenu() {

@@ -25,6 +25,7 @@ private:
     void LeaveMenu();
     bool TapOneOf(std::initializer_list<std::string_view> names);
     void WorkStation(const Component& station);
+    bool UseAWeapon();
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
