@@ -399,6 +399,25 @@ TEST(GolfPowerUp, TakesTheNextTapAfterAShotSwingThatMisses) {
     game.ExpectControlIsBack();
 }
 
+TEST(GolfPowerUp, QuickTapsStillLandTheFastShotAtAnyFrameRate) {
+    for (const float frameSeconds : {1 / 30.f, 1 / 60.f, 1 / 120.f}) {
+        SCOPED_TRACE(frameSeconds);
+        HandGame game;
+        game.frameSeconds = frameSeconds;
+        game.Catch();
+        game.Choose(HandGame::WeaponId("Golf"));
+        const Ref<GolfPowerUp> golf = game.Find<GolfPowerUp>();
+        for (int tap = 0; tap < 40 && golf; ++tap) {  // As a hurried player taps: short lifts, long presses.
+            game.finger.Up();
+            game.RunSeconds(0.07f);
+            game.Press();
+            game.RunSeconds(0.3f);
+        }
+        EXPECT_FALSE(golf);
+        EXPECT_TRUE(game.Enemy().IsDead());
+    }
+}
+
 TEST(GolfWeaponCPIComponent, BuriesAHiddenStandInAndThenGivesThePlayerTheClubOnTheRealEnemy) {
     HandGame game("{}", R"({
         "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },

@@ -12,6 +12,7 @@
 #include "hand/hand_character.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
+#include "meta/markets/mini_market.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics.h"
@@ -65,6 +66,7 @@ void Pilot::Act() {
     if (!isPlaying || Time::Scale() == 0) return LeaveMenu();
 
     _lastMenuTap = _session.Now();
+    _shopped = false;  // The next visit to a market is a new one.
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
@@ -73,24 +75,43 @@ void Pilot::Act() {
     Fly(*_hand);
 }
 
-/// The first item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
+/// In a weapon market, the last offer that it can take, once a visit.
+bool Pilot::BuyAnOffer() {
+    if (_shopped) return false;
+    const Pressable* offer = nullptr;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        const Transform* parent = button.object->GetTransform().Parent();
+        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
+            offer = &button;
+    }
+    if (!offer) return false;
+    _shopped = true;
+    _session.Tap(offer->position);
+    _lastMenuTap = _session.Now();
+    return true;
+}
+
+/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
 bool Pilot::UseAWeapon() {
     const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
     if (!menu) return false;
+    const Pressable* newest = nullptr;
     for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
-        if (!button.object->GetTransform().IsChildOf(menu->GetTransform())) continue;
-        _session.Release();
-        _session.RunSeconds(kGlanceSeconds);
-        _session.Tap(button.position);
-        _session.RunSeconds(kGlanceSeconds);
-        return true;
+        if (button.object->GetTransform().IsChildOf(menu->GetTransform())) newest = &button;
     }
-    return false;
+    if (!newest) return false;
+    const Vector2 position = newest->position;
+    _session.Release();
+    _session.RunSeconds(kGlanceSeconds);
+    _session.Tap(position);
+    _session.RunSeconds(kGlanceSeconds);
+    return true;
 }
 
 void Pilot::LeaveMenu() {
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
+    if (BuyAnOffer()) return;
     if (TapOneOf({"Done", "Next", "Continue", "Claim", "NoThanks", "Close", "Back", "Resume"})) return;
 
     BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;

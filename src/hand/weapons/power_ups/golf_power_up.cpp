@@ -63,13 +63,23 @@ void GolfPowerUp::WeaponCollider::OnPhysicsStep() {
     const HoldableCharacter* character = powerUp ? powerUp->Character() : nullptr;
     if (!head || !character) return;
     const Transform& self = GetTransform();
-    const float radius = head->Radius() * std::max({self.LossyScale().x, self.LossyScale().y, self.LossyScale().z});
-    bool touching = false;
-    for (const Collider* other : Physics::OverlapSphere(self.TransformPoint(head->Center()), radius)) {
-        if (HoldableCharacter::TryGetPiece(other->AttachedBody()) == character) touching = true;
+    const Vector3 scale = self.LossyScale();
+    const float radius = head->Radius() * std::max({scale.x, scale.y, scale.z});
+    const Vector3 center = self.TransformPoint(head->Center());
+    const auto isPiece = [character](const Collider* other) {
+        return other && HoldableCharacter::TryGetPiece(other->AttachedBody()) == character;
+    };
+    bool touching = std::ranges::any_of(Physics::OverlapSphere(center, radius), isPiece);
+    // A fast swing can pass through the head between two steps: the way from the last step counts too.
+    const Vector3 travel = center - _lastCenter;
+    if (!touching && _hasLastCenter && Length(travel) > 0) {
+        for (const RaycastHit& hit : Physics::SphereCastAll({_lastCenter, travel}, radius, Length(travel)))
+            touching |= isPiece(hit.collider);
     }
+    _lastCenter = center;
+    _hasLastCenter = true;
     // Only the moment it starts touching counts.
-    if (touching && !_touching) powerUp->hitModule.WeaponHitCharacter(self.Position());
+    if (touching && !_touching) powerUp->hitModule.WeaponHitCharacter(center);
     _touching = touching;
 }
 

@@ -127,6 +127,8 @@ public:
         void OnPhysicsStep() override;
 
         bool _touching = false;
+        Vector3 _lastCenter = kZero;
+        bool _hasLastCenter = false;
     };
 
     SecondHandModule secondHandModule;
