@@ -22,8 +22,7 @@ VARKEL_FIELDS(ChainsawPowerUp, weapon, animation, secondHandModule, hipPosition,
               chainsawEffect, effectEndProgress, effectStartProgress);
 VARKEL_FIELDS(ChainsawPowerUp::AnimationModule, animator);
 
-void ChainsawPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void ChainsawPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     _updateRoutine.Stop();
     _updateRoutine = Frames().DoRoutine([this] { NUpdate(); });

@@ -33,7 +33,6 @@ public:
 
     ChainsawPowerUp() : BaseWeaponPowerUp("ChainsawPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
     Animator* GetAnimator() override;
 
@@ -42,6 +41,7 @@ public:
     bool EffectEnabled() const { return _effectEnabled; }
 
 private:
+    void BeginUse() override;
     void OnDestroy() override {
         _updateRoutine.Stop();
         _hipRoutine.Stop();

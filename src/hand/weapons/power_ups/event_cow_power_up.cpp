@@ -32,8 +32,7 @@ float SheafTurn() {
 VARKEL_FIELDS(EventCowPowerUp, weapon, tapCount, tapCooldown, wheatPrefab, cowPrefab, cowSpawnDelay, wheatTransform,
               hand, handMoveToOnClick, wheatFallingEffect, cowFallingEffect);
 
-void EventCowPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void EventCowPowerUp::BeginUse() {
     Hand().ReleaseObject();
     SetHandActive(false);
 

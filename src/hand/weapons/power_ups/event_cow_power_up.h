@@ -31,13 +31,13 @@ public:
 
     EventCowPowerUp() : BaseWeaponPowerUp("EventCowPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
 
     int TapsSoFar() const { return _tapsSoFar; }
     SceneObject* Cow() const { return _cowInstance.Get(); }
 
 private:
+    void BeginUse() override;
     void OnDestroy() override { fUpdate.Stop(); }
     void RiseEnd() override;
     void FUpdate();

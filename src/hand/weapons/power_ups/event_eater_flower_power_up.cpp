@@ -37,8 +37,7 @@ VARKEL_FIELDS(EventEaterFlowerPowerUp, weapon, parentOfEverything, holdLength, p
               growthAnimationClip, wateringCanTransform, wateringCanTip, rotateAroundMe, hand, weaponSpawnPoofEffect,
               waterEffect, eatingEffect);
 
-void EventEaterFlowerPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void EventEaterFlowerPowerUp::BeginUse() {
     weapon->GetSceneObject().SetActive(false);
     Hand().ReleaseObject();
     SetHandActive(false);

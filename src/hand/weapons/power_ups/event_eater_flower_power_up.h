@@ -36,7 +36,6 @@ public:
 
     EventEaterFlowerPowerUp() : BaseWeaponPowerUp("EventEaterFlowerPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
 
     float TotalHoldTime() const { return _totalHoldTimeSoFar; }
@@ -45,6 +44,7 @@ public:
     bool IsSetShown() const { return weapon->GetSceneObject().ActiveSelf(); }
 
 private:
+    void BeginUse() override;
     void OnDestroy() override;
     void RiseEnd() override;
     void SpawnWeapon();

@@ -56,8 +56,7 @@ void EventErosArrowPowerUp::ArrowBehavior::OnTriggerEnter(Collider& other) {
     _owner->ArrowHit(*this);
 }
 
-void EventErosArrowPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void EventErosArrowPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     Hand().ReleaseObject();
     SetHandActive(false);

@@ -65,7 +65,6 @@ public:
 
     EventErosArrowPowerUp() : BaseWeaponPowerUp("EventErosArrowPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
 
     bool HasStrechedAllTheWay() const { return _hasStrechedAllTheWay; }
@@ -76,6 +75,7 @@ public:
     void ArrowHit(ArrowBehavior& arrow);
 
 private:
+    void BeginUse() override;
     void OnDestroy() override;
     void RiseEnd() override;
     void AimAtCharacter() const;

@@ -33,8 +33,7 @@ constexpr float kHandWakeDelay = 0.1f;
 VARKEL_FIELDS(EventKissOfDeathPowerUp, weapon, perfumeTransform, perfumeRenderer, sprayCount, sprayMotionTime,
               sprayInceptionPoint, secondHandModule, perfumeHand, enemySpawnDelay, sprayEffect, kisserSpawnEffect);
 
-void EventKissOfDeathPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void EventKissOfDeathPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     Hand().ReleaseObject();
     SetHandActive(false);

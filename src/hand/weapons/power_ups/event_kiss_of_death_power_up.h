@@ -43,13 +43,13 @@ public:
 
     EventKissOfDeathPowerUp() : BaseWeaponPowerUp("EventKissOfDeathPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
 
     bool IsSprayed() const { return _isSprayed; }
     SceneObject* Kisser() const { return kisserEnemy.Get(); }
 
 private:
+    void BeginUse() override;
     void OnDestroy() override { fUpdate.Stop(); }
     void RiseEnd() override;
     void AimAtCharacter() const;

@@ -24,8 +24,7 @@ VARKEL_FIELDS(EventLoveOrLoveNotPowerUp, weapon, flowerTransform, flowerReceptac
               flowerAnimatorStateTrigger, tapCount, tapCooldown, bushPrefab, bushSpawnDelay, flowerHand, pluckHand,
               pluchHandMoveToOnClick, loveEffect, loveNotEffect, bushSpawnEffect, bushMakeLoveEffect);
 
-void EventLoveOrLoveNotPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void EventLoveOrLoveNotPowerUp::BeginUse() {
     Hand().ReleaseObject();
     SetHandActive(false);
 

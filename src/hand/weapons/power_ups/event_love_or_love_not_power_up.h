@@ -39,7 +39,6 @@ public:
 
     EventLoveOrLoveNotPowerUp() : BaseWeaponPowerUp("EventLoveOrLoveNotPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
 
     int TapsSoFar() const { return _tapsSoFar; }
@@ -47,6 +46,7 @@ public:
     HoldableCharacter* BushWoman() const { return _bushWoman.Get(); }
 
 private:
+    void BeginUse() override;
     void OnDestroy() override { fUpdate.Stop(); }
     void RiseEnd() override;
     void FUpdate();

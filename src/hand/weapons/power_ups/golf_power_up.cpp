@@ -83,8 +83,7 @@ void GolfPowerUp::WeaponCollider::OnPhysicsStep() {
     _touching = touching;
 }
 
-void GolfPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void GolfPowerUp::BeginUse() {
     SetArmed(false);
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     animation.EnsureInit(hitModule);

@@ -142,7 +142,6 @@ public:
 
     GolfPowerUp() : BaseWeaponPowerUp("GolfPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override;
     Animator* GetAnimator() override;
 
@@ -151,6 +150,7 @@ public:
     void FinishDirect();
 
 private:
+    void BeginUse() override;
     void OnDestroy() override;
     void RiseEnd() override { ShowHint(true); }
     void SetArmed(bool armed) const;

@@ -13,8 +13,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(ShockPowerUp, weapon, secondHandModule, characterContactLocation, hipConnectPosition, springModule,
               onZapEffect, travelTime, deathTime, stunAfterApply);
 
-void ShockPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void ShockPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     nUpdate.Stop();
     nUpdate = Frames().DoRoutine([this] { NUpdate(); });

@@ -28,7 +28,6 @@ public:
 
     ShockPowerUp() : BaseWeaponPowerUp("ShockPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override { return *weapon; }
 
     bool IsDead() const { return _isDead; }
@@ -36,6 +35,7 @@ public:
     float TotalZapTime() const { return totalZapTime; }
 
 private:
+    void BeginUse() override;
     void OnDestroy() override { nUpdate.Stop(); }
     void RiseEnd() override;
     void NUpdate();
