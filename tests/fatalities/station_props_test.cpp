@@ -1,6 +1,8 @@
 #include "fatalities/props/extra_models.h"
+#include "fatalities/props/hundred_buttons_fatality.h"
 #include "fatalities/props/visibility.h"
 #include "platform/scene/transform.h"
+#include "support/test_arena.h"
 #include "support/test_engine.h"
 #include "support/test_screen.h"
 
@@ -41,6 +43,24 @@ TEST(ExtraModels, ACopiedCharacterStillPointsAtTheTemplatesAndNotIntoItself) {
     // Each model stands on its own in the level.
     SceneObject& kisser = Instantiate(*copy.valentinesDayKissOfDeathEnemy, Placement{});
     EXPECT_TRUE(kisser.ActiveInHierarchy());
+}
+
+TEST(HundredButtonsFatality, ListsWhoIsInItsTriggerAndNeverStarts) {
+    TestArena arena(
+        R"("buttons": { "template": { "components": { "HundredButtonsFatality": { "characterTrigger": "Zone" } },
+        "children": { "Zone": { "boxCollider": { "size": [6, 6, 6], "center": [0, 3, 0], "isTrigger": true } } } },
+        "position": [0, 0, 0] })");
+    HoldableCharacter& inside = arena.SpawnEnemy({0, 0, 0});
+    arena.SpawnEnemy({15, 0, 0});
+    arena.RunSeconds(0.5f);
+    auto& buttons = arena.Get<HundredButtonsFatality>("buttons");
+    int listed = 0;
+    for (HoldableCharacter& character : buttons.Detector()) {
+        EXPECT_EQ(&character, &inside);
+        ++listed;
+    }
+    EXPECT_EQ(listed, 1);
+    EXPECT_FALSE(buttons.TryStart());
 }
 
 }  // namespace

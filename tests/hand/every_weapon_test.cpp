@@ -26,6 +26,13 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
         EXPECT_TRUE(game.IsStationActive());
 
         EXPECT_TRUE(game.PlayBy(powerUp->input, [&] { return !powerUp; }));
+        // Some scenes end on the camera, and their figure's end and the hand's return come after.
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                return game.Enemy().CurrentHealth() < game.Enemy().MaxHealth() &&
+                       game.Hand().GetSceneObject().ActiveSelf();
+            },
+            5));
         EXPECT_LT(game.Enemy().CurrentHealth(), game.Enemy().MaxHealth());
         EXPECT_FALSE(game.IsStationActive());
         EXPECT_FALSE(game.Hand().IsBusy());
@@ -45,7 +52,7 @@ TEST(EveryWeapon, RidesWithTheFreeHandAndTakesOnTheEnemyItFliesAt) {
         EXPECT_FALSE(game.IsStationActive());
         const auto hit = [&] {
             return game.Enemy().CurrentHealth() < game.Enemy().MaxHealth() ||
-                   game.Hand().joint.Holded() == &game.Enemy();
+                   game.Hand().joint.Holded() == &game.Enemy() || game.IsStationActive();
         };
         EXPECT_TRUE(game.FlyUntil(hit, 6));
 

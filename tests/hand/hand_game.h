@@ -64,6 +64,26 @@ public:
         return arrived;
     }
 
+    /// The item of `items/weapons` of that name.
+    static int WeaponId(std::string_view name) {
+        for (const auto [id, item] : Weapons().items.AllPairs()) {
+            if (item.name == name) return id;
+        }
+        throw ArgumentError("There is no such weapon.");
+    }
+
+    /// The hand flies, the level plays, and time runs as usual again.
+    void ExpectControlIsBack() {
+        EXPECT_FALSE(IsStationActive());
+        EXPECT_FALSE(Hand().IsBusy());
+        EXPECT_FALSE(Hand().Body().IsKinematic());
+        EXPECT_FALSE(Hand().joint.Holded());
+        EXPECT_TRUE(Hand().GetSceneObject().ActiveSelf());
+        EXPECT_EQ(Hand().GetSceneObject().GetLayer(), Hand().idleLayer);
+        EXPECT_TRUE(Game().StandartGameplayEnabled());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
     /// Flies into the enemy.
     void Catch() {
         ASSERT_TRUE(FlyUntil([this] { return Hand().joint.Holded() != nullptr; }));

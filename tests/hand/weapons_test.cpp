@@ -23,13 +23,7 @@ using testing::Contains;
 using testing::Not;
 
 void ExpectControlIsBack(HandGame& game) {
-    EXPECT_FALSE(game.IsStationActive());
-    EXPECT_FALSE(game.Hand().IsBusy());
-    EXPECT_FALSE(game.Hand().Body().IsKinematic());
-    EXPECT_FALSE(game.Hand().joint.Holded());
-    EXPECT_EQ(game.Hand().GetSceneObject().GetLayer(), game.Hand().idleLayer);
-    EXPECT_TRUE(game.Game().StandartGameplayEnabled());
-    EXPECT_EQ(Time::Scale(), 1);
+    game.ExpectControlIsBack();
 }
 
 void Hurt(HandGame& game, float damage = 0.1f) {
@@ -42,7 +36,7 @@ TEST(WeaponMenu, InPowerUpModeIsOpenOnlyWhileACharacterIsHeld) {
     game.Catch();
     game.RunSeconds(0.3f);
     ASSERT_TRUE(game.Menu());
-    EXPECT_EQ(game.Menu()->buttons.Count(), 3);
+    EXPECT_EQ(game.Menu()->buttons.Count(), HandGame::Weapons().items.Count());
 
     // Of the requests made during one animation only the last is carried out.
     game.Hand().ReleaseObject();

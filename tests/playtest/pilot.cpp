@@ -9,7 +9,9 @@
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
+#include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
+#include "meta/markets/mini_market.h"
 #include "minigame/mini_game_behaviour.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
@@ -66,15 +68,52 @@ void Pilot::Act() {
     if (!isPlaying || Time::Scale() == 0) return LeaveMenu();
 
     _lastMenuTap = _session.Now();
+    _shopped = false;  // The next visit to a market is a new one.
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
+    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
+    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
     Fly(*_hand);
+}
+
+/// In a weapon market, the last offer that it can take, once a visit.
+bool Pilot::BuyAnOffer() {
+    if (_shopped) return false;
+    const Pressable* offer = nullptr;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        const Transform* parent = button.object->GetTransform().Parent();
+        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
+            offer = &button;
+    }
+    if (!offer) return false;
+    _shopped = true;
+    _session.Tap(offer->position);
+    _lastMenuTap = _session.Now();
+    return true;
+}
+
+/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
+bool Pilot::UseAWeapon() {
+    const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
+    if (!menu) return false;
+    const Pressable* newest = nullptr;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        if (button.object->GetTransform().IsChildOf(menu->GetTransform())) newest = &button;
+    }
+    if (!newest) return false;
+    const Vector2 position = newest->position;
+    _session.Release();
+    _session.RunSeconds(kGlanceSeconds);
+    _session.Tap(position);
+    _session.RunSeconds(kGlanceSeconds);
+    return true;
 }
 
 void Pilot::LeaveMenu() {
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
+    if (BuyAnOffer()) return;
     if (TapOneOf({"Done", "Next", "Continue", "Claim", "NoThanks", "Close", "Back", "Resume"})) return;
 
     BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;
