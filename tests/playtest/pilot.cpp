@@ -3,6 +3,7 @@
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
+#include "control/pickups/collectable_health.h"
 #include "fatalities/pools/a_enemy_sink_fatality.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
@@ -163,6 +164,7 @@ void Pilot::Survey() {
     _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
+    Collect<CollectableHealth>(*_level, _pickups);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
