@@ -3,6 +3,7 @@
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
+#include "control/pickups/collectable_health.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
@@ -200,6 +201,7 @@ void Pilot::Survey() {
     _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
+    Collect<CollectableHealth>(*_level, _pickups);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
