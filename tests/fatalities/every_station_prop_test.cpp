@@ -81,12 +81,14 @@ class EveryStationProp : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryStationProp, FinishesTheEnemyItIsCarriedToAndGivesTheHandBack) {
     PropGame game(GetParam());
+    // A prop may take the body away, whose fields stay readable.
+    HoldableCharacter& victim = game.Victim();
     game.PickUp();
     ASSERT_TRUE(game.Takeover());
-    EXPECT_EQ(game.Prop().Character(), &game.Victim());
+    EXPECT_EQ(game.Prop().Character(), &victim);
     ASSERT_TRUE(game.GiveBack());
-    EXPECT_TRUE(game.Victim().IsDead());
-    EXPECT_EQ(game.Player().Score(), game.Victim().scoreValue);
+    EXPECT_TRUE(victim.IsDead());
+    EXPECT_EQ(game.Player().Score(), victim.scoreValue);
     EXPECT_EQ(game.Events("Fatality_" + game.Prop().Name()).size(), 1u);
     game.ExpectThePlayerInControl();
 }
@@ -117,7 +119,8 @@ TEST_P(EveryStationProp, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
         PropGame game(GetParam());
         game.PickUp();
         ASSERT_TRUE(game.Takeover());
-        std::ignore = game.Work([&] { return game.Victim().IsDead(); }, seconds);
+        HoldableCharacter& victim = game.Victim();
+        std::ignore = game.Work([&] { return victim.IsDead(); }, seconds);
         ASSERT_TRUE(game.Flow().LevelRestart());
         game.Settle();
         game.TapToPlay();

@@ -18,7 +18,6 @@ namespace Varkel::Kolvark {
 
 VARKEL_FIELDS(Skunk::AIModule, body, moveSpeed, angularMoveSpeed, step, runMoveSpeedMultiplier, walkingRatio,
               maxWalkTime, minWalkTime, maxWaitTime, minWaitTime, state);
-VARKEL_FIELDS(Skunk::AnimationModule, animator, transitionDuration, idle, hold, walk, run, sleep);
 VARKEL_FIELDS(Skunk, holdableInfluencer, endSequence, AI, animationModule, skunkEffect, idleRunAwayDistance, killTime,
               poisoningDistance, stunAfterApply);
 
@@ -124,12 +123,6 @@ void Skunk::OnTriggerEnter(Collider& other) {
 
 void Skunk::OnTriggerExit(Collider& other) {
     if (!_isSleeping && HandCharacter::TryGet(other)) AI.EscapeModeActive(false);
-}
-
-void Skunk::AnimationModule::PlayAnimation(AnimatorId state) {
-    if (state == _currentAnim) return;
-    animator->CrossFadeSeconds(state, transitionDuration);
-    _currentAnim = state;
 }
 
 void Skunk::AIModule::Init(Skunk& owner) {

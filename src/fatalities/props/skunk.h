@@ -64,20 +64,7 @@ public:
         std::optional<RaycastHit> hit;
     };
 
-    struct AnimationModule {
-        VARKEL_RECORD(AnimationModule);
-
-        Ref<Animator> animator;
-        /// Seconds.
-        float transitionDuration = 0.2f;
-        AnimatorId idle, hold, walk, run, sleep;
-
-        /// Cross-fades to `state` unless it is the one last started.
-        void PlayAnimation(AnimatorId state);
-
-    private:
-        AnimatorId _currentAnim;
-    };
+    using AnimationModule = PropAnimationModule;
 
     /// The smell's reach: its characters may be poisoned.
     Ref<HoldableInfluencer> holdableInfluencer;

@@ -2,11 +2,13 @@
 
 #include "flow/levels/base_level_player.h"
 #include "minigame/mini_game_helper.h"
+#include "platform/animation/animator.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/sprite.h"
 
 namespace Varkel::Kolvark {
 
+VARKEL_FIELDS(PropAnimationModule, animator, transitionDuration, idle, hold, walk, run, sleep);
 VARKEL_FIELDS(StationProp, miniGame, input, _name, _icon, _roundedIcon, priority);
 
 void StationProp::Start(const BaseComponent::InitArgs& args) {
@@ -45,6 +47,12 @@ RoutineManager& StationProp::Steps() const {
 
 RoutineManager& StationProp::Frames() const {
     return Player().GetRoutineManager();
+}
+
+void PropAnimationModule::PlayAnimation(AnimatorId state) {
+    if (state == _currentAnim) return;
+    animator->CrossFadeSeconds(state, transitionDuration);
+    _currentAnim = state;
 }
 
 }  // namespace Varkel::Kolvark

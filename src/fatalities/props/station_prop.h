@@ -7,8 +7,10 @@
 #include "minigame/fatality_sound_player.h"
 #include "minigame/mini_game.h"
 #include "minigame/mini_game_behaviour.h"
+#include "platform/animation/animator_id.h"
 
 namespace Varkel {
+class Animator;
 class BaseLevelPlayer;
 class RoutineManager;
 class Sprite;
@@ -17,6 +19,22 @@ class Sprite;
 namespace Varkel::Kolvark {
 
 class MiniGameHelper;
+
+/// The states of a prop's own animator, which it cross-fades between.
+struct PropAnimationModule {
+    VARKEL_RECORD(PropAnimationModule);
+
+    Ref<Animator> animator;
+    /// Seconds.
+    float transitionDuration = 0.2f;
+    AnimatorId idle, hold, walk, run, sleep;
+
+    /// Cross-fades to `state` unless it is the one last started.
+    void PlayAnimation(AnimatorId state);
+
+private:
+    AnimatorId _currentAnim;
+};
 
 /// Something the hand picks up that finishes characters off by itself: a holdable that is also a station, with the
 /// station's name, icons and priority, and the level that it borrows through its helper.
