@@ -4,7 +4,7 @@
 #include "minigame/mini_game_helper.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "support/test_kolvark.h"
+#include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -12,33 +12,14 @@ namespace {
 /// A hive on the ground before the hand, an enemy beyond it, and one far away so that a kill does not end the level.
 class BeehiveTest : public testing::Test {
 protected:
-    BeehiveTest()
-        : game(R"({
-            "hive": { "template": "templates/station_props/beehive", "position": [0, 0, 5] },
-            "victim": { "template": "templates/characters/enemy", "position": [0, 0, 24], "rotation": [0, 180, 0] },
-            "bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] } })") {
-        game.TapToPlay();
-    }
+    TestStationProp game{"beehive"};
+    Beehive& hive = game.Prop<Beehive>();
+    HoldableCharacter& victim = game.Victim();
 
     void Grab(Holdable& holdable, Rigidbody& body) {
         game.Hand().ResetLastReleseTime();
         ASSERT_TRUE(game.Hand().HoldPiece(holdable, holdable.FindPiece(body), body, HandCharacter::JointMode::Default));
     }
-    void PickUpTheHive() {
-        Grab(hive, *hive.GetComponent<Rigidbody>());
-        ASSERT_EQ(hive.CurrentState(), Beehive::State::Carried);
-    }
-    /// Flies on, holding the screen, until `done`.
-    bool FlyUntil(const std::function<bool()>& done, float seconds) {
-        game.Press();
-        const bool came = game.RunUntil(done, seconds);
-        game.finger.Up();
-        return came;
-    }
-
-    TestKolvark game;
-    Beehive& hive = game.Get<Beehive>("hive");
-    HoldableCharacter& victim = game.Get<HoldableCharacter>("victim");
 };
 
 TEST_F(BeehiveTest, MakesTheHandDropWhomeverItCarriesNearTheHiveUntilTheHiveIsPickedUp) {
@@ -51,8 +32,8 @@ TEST_F(BeehiveTest, MakesTheHandDropWhomeverItCarriesNearTheHiveUntilTheHiveIsPi
 }
 
 TEST_F(BeehiveTest, StingsWithEveryBeeAndColoursTheMarksOfTheDead) {
-    PickUpTheHive();
-    ASSERT_TRUE(FlyUntil([&] { return hive.CurrentState() == Beehive::State::Chasing; }, 6));
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return hive.CurrentState() == Beehive::State::Chasing; }, 6));
     EXPECT_EQ(victim.CurrentMode(), HoldableCharacter::Mode::Busy);
     ASSERT_TRUE(game.RunUntil([&] { return hive.CurrentState() == Beehive::State::PostEvents; }, 10));
     EXPECT_TRUE(victim.IsDead());
@@ -64,29 +45,26 @@ TEST_F(BeehiveTest, StingsWithEveryBeeAndColoursTheMarksOfTheDead) {
 
 TEST_F(BeehiveTest, LetsAVictimThatLivesThroughTheHitGoStunned) {
     victim.SetMaxHealth(2);
-    PickUpTheHive();
-    ASSERT_TRUE(FlyUntil([&] { return hive.CurrentState() == Beehive::State::Chasing; }, 6));
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return hive.CurrentState() == Beehive::State::Chasing; }, 6));
     ASSERT_TRUE(game.RunUntil([&] { return hive.CurrentState() == Beehive::State::PostEvents; }, 10));
     EXPECT_FALSE(victim.IsDead());
     EXPECT_EQ(victim.CurrentMode(), HoldableCharacter::Mode::Normal);
     EXPECT_TRUE(victim.ragdoll->Stunned());
 }
 
-TEST_F(BeehiveTest, HitsAtOnceWithoutBees) {
-    hive.GetSceneObject().SetActive(false);
-    auto& empty = game.Spawn<Beehive>(
-        R"({ "extends": "templates/station_props/beehive", "components": { "Beehive": { "beeCount": 0 } } })",
-        {0, 0, 5});
-    game.RunSteps(2);
-    Grab(empty, *empty.template GetComponent<Rigidbody>());
-    ASSERT_TRUE(FlyUntil([&] { return empty.CurrentState() != Beehive::State::Carried; }, 6));
+TEST(Beehive, HitsAtOnceWithoutBees) {
+    TestStationProp game("beehive", R"({ "Beehive": { "beeCount": 0 } })");
+    auto& empty = game.Prop<Beehive>();
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return empty.CurrentState() != Beehive::State::Carried; }, 6));
     game.RunSteps(1);
     EXPECT_EQ(empty.CurrentState(), Beehive::State::PostEvents);
-    EXPECT_TRUE(victim.IsDead());
+    EXPECT_TRUE(game.Victim().IsDead());
 }
 
 TEST_F(BeehiveTest, ADroppedHiveKeepsItsSwarmButAttacksNobodyAndCannotBePickedUpAgain) {
-    PickUpTheHive();
+    game.PickUp();
     game.Hand().ReleaseObject();
     hive.GetTransform().SetPosition(victim.GetTransform().Position() + kRight * 2.f);
     game.RunSeconds(2);

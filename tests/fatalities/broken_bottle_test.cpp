@@ -4,46 +4,27 @@
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/rigidbody.h"
-#include "support/test_kolvark.h"
+#include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 class BrokenBottleTest : public testing::Test {
 protected:
-    BrokenBottleTest()
-        : game(R"({
-            "bottle": { "template": "templates/station_props/broken_bottle", "position": [0, 0, 5] },
-            "victim": { "template": "templates/characters/enemy", "position": [0, 0, 24], "rotation": [0, 180, 0] },
-            "bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] } })") {
-        game.TapToPlay();
-    }
+    TestStationProp game{"broken_bottle"};
+    BrokenBottle& bottle = game.Prop<BrokenBottle>();
+    HoldableCharacter& victim = game.Victim();
 
-    void PickUp() {
-        game.Hand().ResetLastReleseTime();
-        Rigidbody& body = *bottle.GetComponent<Rigidbody>();
-        ASSERT_TRUE(game.Hand().HoldPiece(bottle, bottle.FindPiece(body), body, HandCharacter::JointMode::Default));
-    }
-    bool FlyUntil(const std::function<bool()>& done, float seconds) {
-        game.Press();
-        const bool came = game.RunUntil(done, seconds);
-        game.finger.Up();
-        return came;
-    }
     /// An enemy right where the bottle reaches.
     HoldableCharacter& SpawnInReach() {
         const Vector3 reach = bottle.characterDetector->GetTransform().Position();
         return game.Spawn<HoldableCharacter>("templates/characters/enemy", WithY(reach, 0) + kForward * 0.5f);
     }
-
-    TestKolvark game;
-    BrokenBottle& bottle = game.Get<BrokenBottle>("bottle");
-    HoldableCharacter& victim = game.Get<HoldableCharacter>("victim");
 };
 
 TEST_F(BrokenBottleTest, LetsTheFirstVictimGoWhenASecondTakesItsPlaceBeforeTheBlow) {
-    PickUp();
-    ASSERT_TRUE(FlyUntil([&] { return bottle.Character() == &victim; }, 6));
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return bottle.Character() == &victim; }, 6));
     ASSERT_EQ(victim.CurrentMode(), HoldableCharacter::Mode::Busy);
     HoldableCharacter& second = SpawnInReach();
     ASSERT_TRUE(game.RunUntil([&] { return bottle.Character() == &second; }, 1));
@@ -52,8 +33,8 @@ TEST_F(BrokenBottleTest, LetsTheFirstVictimGoWhenASecondTakesItsPlaceBeforeTheBl
 }
 
 TEST_F(BrokenBottleTest, SmashesOneAndStabsAnotherWhoRunsUntilTheNeckCatchesThem) {
-    PickUp();
-    ASSERT_TRUE(FlyUntil([&] { return bottle.CurrentState() == BrokenBottle::State::Broken; }, 6));
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return bottle.CurrentState() == BrokenBottle::State::Broken; }, 6));
     EXPECT_TRUE(victim.IsDead());
     EXPECT_FALSE(bottle.wholeBottle->ActiveSelf());
     EXPECT_TRUE(bottle.topOfBottle->ActiveSelf());

@@ -10,7 +10,7 @@
 #include "minigame/mini_game_helper.h"
 #include "platform/assets/assets.h"
 #include "platform/render/camera.h"
-#include "support/test_kolvark.h"
+#include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -26,45 +26,19 @@ std::vector<std::string> PropTemplates() {
     return names;
 }
 
-/// The prop just in front of the hand, and an enemy straight ahead to carry it to.
-class PropGame : public TestKolvark {
+/// The prop and its enemy, with the steps that every prop's scene goes through.
+class PropGame : public TestStationProp {
 public:
-    explicit PropGame(const std::string& prop)
-        : TestKolvark(fmt::format(R"({{
-            "prop": {{ "template": "templates/station_props/{}", "position": [0, 0, 5] }},
-            "victim": {{ "template": "templates/characters/enemy", "position": [0, 0, 24], "rotation": [0, 180, 0] }},
-            "bystander": {{ "template": "templates/characters/enemy", "position": [25, 0, 60] }} }})",
-                                  prop)) {
-        TapToPlay();
-    }
+    explicit PropGame(const std::string& prop) : TestStationProp(prop) {}
 
-    StationProp& Prop() const { return Get<StationProp>("prop"); }
-    HoldableCharacter& Victim() const { return Get<HoldableCharacter>("victim"); }
-
-    /// Closes the hand on the prop.
-    void PickUp() {
-        Rigidbody& body = *Prop().HoldPieces().at(0).transform->GetComponentInParent<Rigidbody>();
-        Hand().ResetLastReleseTime();
-        ASSERT_TRUE(Hand().HoldPiece(Prop(), Prop().HoldPieces().at(0), body, HandCharacter::JointMode::Default));
-    }
-    /// Flies on with the prop, working it as it says, until `done`.
-    [[nodiscard]] bool Work(const std::function<bool()>& done, float seconds) {
-        bool isDown = false;
-        for (int frame = 0; !done() && frame * frameSeconds < seconds; ++frame) {
-            const bool press = Prop().input != MiniGameInput::Taps || (frame / 7) % 2 == 0;
-            if (press && !isDown) Press();
-            if (!press && isDown) finger.Up();
-            isDown = press;
-            RunFrame();
-        }
-        if (isDown) finger.Up();
-        return done();
-    }
     [[nodiscard]] bool Takeover() {
         return Work([&] { return Prop().Helper().IsActive(); }, 8);
     }
+    /// The level comes back at the end of the kill's sequence, and a prop's last blow may fall on the same step.
     [[nodiscard]] bool GiveBack() {
-        return Work([&] { return !Prop().Helper().IsActive(); }, 30);
+        const bool given = Work([&] { return !Prop().Helper().IsActive(); }, 30);
+        RunSteps(2);
+        return given;
     }
 
     void ExpectThePlayerInControl() {

@@ -6,35 +6,22 @@
 #include "platform/physics3d/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "support/test_kolvark.h"
+#include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 class NailExtensionTest : public testing::Test {
 protected:
-    NailExtensionTest()
-        : game(R"({
-            "nail": { "template": "templates/station_props/nail_extension", "position": [0, 0, 5] },
-            "victim": { "template": "templates/characters/enemy", "position": [0, 0, 24], "rotation": [0, 180, 0] },
-            "bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] } })") {
-        game.TapToPlay();
-    }
+    TestStationProp game{"nail_extension"};
+    NailExtension& nail = game.Prop<NailExtension>();
+    HoldableCharacter& victim = game.Victim();
 
-    void PickUp() {
-        game.Hand().ResetLastReleseTime();
-        Rigidbody& body = *nail.GetComponent<Rigidbody>();
-        ASSERT_TRUE(game.Hand().HoldPiece(nail, nail.FindPiece(body), body, HandCharacter::JointMode::Default));
-    }
     float Shortness() const { return nail.blendMesh->GetBlendShapeWeight(0); }
-
-    TestKolvark game;
-    NailExtension& nail = game.Get<NailExtension>("nail");
-    HoldableCharacter& victim = game.Get<HoldableCharacter>("victim");
 };
 
 TEST_F(NailExtensionTest, GrowsAndTakesTheColourOfEachPieceItTouchesDownToNoShortnessAtAll) {
-    PickUp();
+    game.PickUp();
     const float start = Shortness();
     for (int piece = 0; piece < 6; ++piece) {
         auto& lying =
@@ -47,7 +34,7 @@ TEST_F(NailExtensionTest, GrowsAndTakesTheColourOfEachPieceItTouchesDownToNoShor
 }
 
 TEST_F(NailExtensionTest, CountsAPressHeldWhenTheVictimIsTakenAsTheFirstSwipe) {
-    PickUp();
+    game.PickUp();
     game.Press();
     ASSERT_TRUE(game.RunUntil([&] { return nail.Character() == &victim; }, 6));
     game.RunSteps(2);
@@ -57,7 +44,7 @@ TEST_F(NailExtensionTest, CountsAPressHeldWhenTheVictimIsTakenAsTheFirstSwipe) {
 
 TEST_F(NailExtensionTest, SleepsOnceDroppedAndGivesTheHandBackItsOwnLook) {
     Animator* own = game.Hand().animationModule.animator.Get();
-    PickUp();
+    game.PickUp();
     EXPECT_EQ(game.Hand().animationModule.animator.Get(), nail.handAnim.Get());
     game.Hand().ReleaseObject();
     EXPECT_TRUE(nail.IsSleeping());

@@ -3,7 +3,7 @@
 #include "characters/character/holdable_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
-#include "support/test_kolvark.h"
+#include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -11,36 +11,15 @@ namespace {
 /// A skunk before the hand on a floor of no ground, an enemy beyond it, and one far away.
 class SkunkTest : public testing::Test {
 protected:
-    SkunkTest()
-        : game(R"({
-            "skunk": { "template": "templates/station_props/skunk", "position": [0, 0, 5] },
-            "victim": { "template": "templates/characters/enemy", "position": [0, 0, 24], "rotation": [0, 180, 0] },
-            "bystander": { "template": "templates/characters/enemy", "position": [25, 0, 60] } })") {
-        game.TapToPlay();
-    }
-
-    void PickUp() {
-        game.Hand().ResetLastReleseTime();
-        Rigidbody& body = *skunk.GetComponent<Rigidbody>();
-        ASSERT_TRUE(game.Hand().HoldPiece(skunk, skunk.FindPiece(body), body, HandCharacter::JointMode::Default));
-    }
-    /// Flies on, holding the screen, until `done`.
-    bool FlyUntil(const std::function<bool()>& done, float seconds) {
-        game.Press();
-        const bool came = game.RunUntil(done, seconds);
-        game.finger.Up();
-        return came;
-    }
-
-    TestKolvark game;
-    Skunk& skunk = game.Get<Skunk>("skunk");
-    HoldableCharacter& victim = game.Get<HoldableCharacter>("victim");
+    TestStationProp game{"skunk"};
+    Skunk& skunk = game.Prop<Skunk>();
+    HoldableCharacter& victim = game.Victim();
 };
 
 TEST_F(SkunkTest, StartsToCountTheSmellOnlyAtTheSecondCarriedStepOfSomebodyInItsReach) {
     victim.GetTransform().SetPosition({0, 0, 6});
     game.RunSeconds(0.3f);
-    PickUp();
+    game.PickUp();
     game.RunSteps(1);
     EXPECT_EQ(skunk.PoisoningTime(victim), 0);
     game.RunSteps(2);
@@ -48,8 +27,8 @@ TEST_F(SkunkTest, StartsToCountTheSmellOnlyAtTheSecondCarriedStepOfSomebodyInIts
 }
 
 TEST_F(SkunkTest, PoisonsTheFirstWhoBreathesEnoughAndThenSleepsOutOfSight) {
-    PickUp();
-    ASSERT_TRUE(FlyUntil([&] { return skunk.Helper().IsActive(); }, 8));
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return skunk.Helper().IsActive(); }, 8));
     EXPECT_EQ(skunk.Character(), &victim);
     EXPECT_TRUE(skunk.IsSleeping());
     EXPECT_EQ(victim.ragdoll->idleOverrideAnimation, victim.animationModule.poisoningDeath);
@@ -62,8 +41,8 @@ TEST_F(SkunkTest, PoisonsTheFirstWhoBreathesEnoughAndThenSleepsOutOfSight) {
 
 TEST_F(SkunkTest, LetsAVictimThatLivesThroughItGoStunnedAndStillGoesAway) {
     victim.SetMaxHealth(2);
-    PickUp();
-    ASSERT_TRUE(FlyUntil([&] { return skunk.Helper().IsActive(); }, 8));
+    game.PickUp();
+    ASSERT_TRUE(game.FlyUntil([&] { return skunk.Helper().IsActive(); }, 8));
     ASSERT_TRUE(game.RunUntil([&] { return !skunk.GetSceneObject().ActiveSelf(); }, 5));
     EXPECT_FALSE(victim.IsDead());
     EXPECT_EQ(victim.CurrentMode(), HoldableCharacter::Mode::Normal);
@@ -71,7 +50,7 @@ TEST_F(SkunkTest, LetsAVictimThatLivesThroughItGoStunnedAndStillGoesAway) {
 }
 
 TEST_F(SkunkTest, SleepsForGoodOnceDroppedAndCannotBeTakenAgain) {
-    PickUp();
+    game.PickUp();
     game.RunSteps(3);
     const float dropped = skunk.GetTransform().Position().y;
     game.Hand().ReleaseObject();
