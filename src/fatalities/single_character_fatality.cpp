@@ -9,7 +9,7 @@ VARKEL_FIELDS(SingleCharacterFatality);
 void SingleCharacterFatality::FUpdate() {
     if (Started() || Helper().IsActive()) {
         StepScene();
-    } else if (TakeCarriedCharacter()) {
+    } else if (!IsSpent() && TakeCarriedCharacter()) {
         BeginScene();
     }
 }

@@ -21,7 +21,14 @@ class HandCharacter;
 class MiniGameHelper;
 
 /// How the player works a mini-game, as its template declares it. Tests and the playtest's pilot play it so.
-enum class MiniGameInput { Hold, Taps, Swipe, Steer };
+enum class MiniGameInput {
+    Hold,
+    Taps,
+    Swipe,
+    Steer,
+    /// Nothing: once the figure is brought, the scene plays by itself.
+    None,
+};
 
 /// What a scene does with the hand while it has the figure.
 enum class HandAway {

@@ -54,7 +54,9 @@ TEST_P(EveryStation, KillsWhoeverIsBroughtFromAnySideAndGivesTheHandBack) {
         TestStation game({.path = Path(), .yaw = yaw});
         ASSERT_TRUE(game.Bring(grip));
         game.RunSeconds(1);
-        EXPECT_FALSE(game.Victim().IsDead()) << "The player has not done anything yet.";
+        if (game.GetStation().input != Input::None) {
+            EXPECT_FALSE(game.Victim().IsDead()) << "The player has not done anything yet.";
+        }
 
         ASSERT_TRUE(game.PlayToEnd());
         EXPECT_TRUE(game.Victim().IsDead());

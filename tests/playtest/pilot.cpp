@@ -4,6 +4,7 @@
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
+#include "fatalities/props/station_prop.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
@@ -202,12 +203,23 @@ void Pilot::Survey() {
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
     Collect<CollectableHealth>(*_level, _pickups);
+    _props.clear();
+    Collect<StationProp>(*_level, _props);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
     if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
+    // A prop that kills is fetched first, and then carried to the enemies.
+    std::vector<const Component*> props;
+    for (const Ref<Component>& prop : _props) {
+        if (prop && prop.As<StationProp>()->CanBeHolded()) props.push_back(prop.Get());
+    }
+    const bool carriesAProp = dynamic_cast<StationProp*>(hand.joint.Holded());
+    if (!carriesAProp) {
+        if (const Component* prop = Nearest(props, position, _givenUp.Get())) return prop;
+    }
 
     std::vector<const Rigidbody*> hips;
     if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {

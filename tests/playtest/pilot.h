@@ -42,6 +42,8 @@ private:
     /// The stations and deadly hazards of this level that can still take somebody.
     std::vector<Ref<Component>> _finishers;
     std::vector<Ref<Component>> _pickups;
+    /// Props that finish off whoever they are carried to.
+    std::vector<Ref<Component>> _props;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;

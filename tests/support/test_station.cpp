@@ -55,7 +55,7 @@ bool TestStation::Play(Input input, const std::function<bool()>& done, float tim
     bool isDown = false;
     for (int frame = 0; !done() && frame * frameSeconds < timeoutSeconds; ++frame) {
         const int halfTap = frame / kFramesPerHalfTap;
-        const bool press = input == Input::Hold || input == Input::Steer || halfTap % 2 == 0;
+        const bool press = input == Input::Hold || input == Input::Steer || input == Input::None || halfTap % 2 == 0;
         if (press && !isDown) Press();
         if (!press && isDown) finger.Up();
         isDown = press;
