@@ -6,6 +6,7 @@
 #include "flow/menus/game_hud.h"
 #include "flow/progress/game_progress.h"
 #include "level/serialization/binary_object_data.h"
+#include "level/serialization/game_progress_data.h"
 #include "platform/base/files.h"
 #include "support/test_game.h"
 
@@ -118,6 +119,7 @@ TEST(Progress, AFullDiskIsLoggedLeavesTheOldSaveWholeAndPlayGoesOn) {
     {
         const FullDisk fullDisk;
         game.Win(20);
+        game.Context().GetGameProgress()->Flush();  // Saves are written in the background.
     }
     EXPECT_EQ(game.TakeErrors("Cannot save the progress"), 1);
     EXPECT_EQ(Files::Read(file), saved);
@@ -137,6 +139,7 @@ TEST(Progress, TheGameIsPlayableWhenItsDataFolderCannotBeMade) {
     game.Tap("Next");
     EXPECT_TRUE(game.Top<GameHud>());
     EXPECT_EQ(game.Progress().TotalScore(), 10);
+    game.Context().GetGameProgress()->Flush();
     EXPECT_EQ(game.TakeErrors("Cannot save the progress"), 2);  // The volumes at boot, and the win.
 }
 
