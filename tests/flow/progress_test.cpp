@@ -130,6 +130,28 @@ TEST(Progress, AFullDiskIsLoggedLeavesTheOldSaveWholeAndPlayGoesOn) {
     EXPECT_EQ(game.Progress().TotalScore(), 70);
 }
 
+/// Neither a folder where the save should be nor a damaged save stops the boot, and neither is lost.
+TEST(Progress, AnUnreadableSaveBootsFromTheDefaultsAndIsKeptAside) {
+    const auto folderInTheWay = [] { create_directories(Engine::Settings().dataFolder / "Progress/data/x"); };
+    const auto damagedSave = [] {
+        create_directories(Engine::Settings().dataFolder / "Progress");
+        Files::WriteAtomically(Engine::Settings().dataFolder / "Progress/data", "\x14\x01\x05coi");
+    };
+    for (const auto& spoil : {std::function<void()>(folderInTheWay), std::function<void()>(damagedSave)}) {
+        TestGame game({.scene = "samples/flow/scene_without_main_menu", .beforeBoot = [spoil, first = true]() mutable {
+                           if (std::exchange(first, false)) spoil();
+                       }});
+        EXPECT_TRUE(game.Top<GameHud>());
+        EXPECT_EQ(game.Count("Cannot read"), 1);
+        game.Win(10);
+        game.Tap("Next");
+        game.Context().GetGameProgress()->Flush();
+        EXPECT_TRUE(exists(Engine::Settings().dataFolder / "Progress/data.unreadable"));
+        game.Restart();
+        EXPECT_EQ(game.Progress().TotalScore(), 10);
+    }
+}
+
 TEST(Progress, TheGameIsPlayableWhenItsDataFolderCannotBeMade) {
     const TemporaryFolder folder;
     folder.Write("file", "in the way");
