@@ -34,8 +34,8 @@ TEST_F(LavaPool, IgnoresThePlayerAtFirstAndThenDipsByOneStepATap) {
 
 TEST_F(LavaPool, KeepsWhoeverIsTooDeepAndThenTakesTheNext) {
     ASSERT_TRUE(game.Bring("Head"));
-    ASSERT_TRUE(game.Play(TestStation::Input::Tap, [&] { return lava.endSequence.Started(); }));
-    EXPECT_FALSE(lava.tapTapEffect->IsActive());
+    ASSERT_TRUE(game.Play(TestStation::Input::Taps, [&] { return lava.endSequence.Started(); }));
+    EXPECT_FALSE(lava.hint->IsActive());
     ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, lava.endSequence.duration + 0.1f));
     EXPECT_FALSE(game.Victim().GetSceneObject().ActiveSelf());
     game.RunSteps(2);

@@ -269,7 +269,7 @@ TEST(CarriedWeapon, TheHandGrabsPropsAgainOnceItsWeaponHasRemovedItself) {
     Holdable& prop = game.Spawn<Holdable>(R"({ "components": { "Holdable": {} } })");
     game.Choose(kGloves);
     EXPECT_FALSE(game.Hand().shouldHold.AskOr(true, prop));
-    game.Hand().EquippedWeapon()->Finish(true);
+    game.Hand().EquippedWeapon()->Finish(BaseCarryWeapon::AfterExit::Destroy);
     game.RunSeconds(0.4f);
     EXPECT_TRUE(game.Hand().shouldHold.AskOr(true, prop));
     ExpectControlIsBack(game);
@@ -286,7 +286,7 @@ TEST(CarriedWeapon, TouchesNothingOutsidePlayAndCanBeCarriedAgain) {
     };
     EXPECT_FALSE(isLiveAfter(0.15f));
     EXPECT_TRUE(isLiveAfter(0.2f));
-    mallet.Finish(false);
+    mallet.Finish(BaseCarryWeapon::AfterExit::Disable);
     EXPECT_FALSE(isLiveAfter(0.05f));
     game.RunSeconds(0.3f);
     EXPECT_FALSE(mallet.Enabled());

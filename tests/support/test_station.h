@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "fatalities/mini_game_helper.h"
 #include "fatalities/station.h"
+#include "minigame/mini_game_helper.h"
 #include "support/test_kolvark.h"
 #include "support/test_screen.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr Vector3 kPlace{0, 0, 32};
 
     /// How a player works a station.
-    enum class Input { Hold, Tap };
+    using Input = MiniGameInput;
 
     struct Options {
         /// The station's template.
@@ -48,8 +48,12 @@ public:
     /// Grabs the victim and flies on until the station takes over, then lifts the finger. False when it never does.
     [[nodiscard]] bool Bring(std::string_view body = "Hip");
     /// Works the station until `done`, and lifts the finger. False when that does not come in time.
+    /// Taps are a press every 14 frames, swipes a stroke across the screen each way in turn, and steering a held
+    /// finger that sways from side to side.
     [[nodiscard]] bool Play(Input input, const std::function<bool()>& done, float timeoutSeconds = 30);
     [[nodiscard]] bool PlayToEnd(Input input);
+    /// The same, by the input that the station's template declares.
+    [[nodiscard]] bool PlayToEnd() { return PlayToEnd(GetStation().input); }
     /// One press and release, long enough for a physics step to see each.
     void TapOnce();
 

@@ -1,9 +1,9 @@
 #include "fatalities/pools/a_enemy_sink_fatality.h"
 
 #include "control/extra_reusable_items.h"
-#include "fatalities/mini_game_helper.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
@@ -12,7 +12,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(AEnemySinkFatality::MovementManager, bottomPoint, movementRange, speed, inputDescentAmount,
               inputDescendTime, descentMovementLoop, dragger);
 VARKEL_FIELDS(AEnemySinkFatality::EndSequence, killHeight, duration, effectDelay);
-VARKEL_FIELDS(AEnemySinkFatality, miniGame, endSequence, movementManager, tapTapEffect);
+VARKEL_FIELDS(AEnemySinkFatality, miniGame, endSequence, movementManager);
 
 namespace {
 
@@ -28,7 +28,7 @@ Vector3 AEnemySinkFatality::MovementManager::GetWorldBottomPoint(const AEnemySin
 void AEnemySinkFatality::MovementManager::Start(const AEnemySinkFatality& game) {
     _controlsTouched = false;
     _currentHeight = movementRange;
-    _taps = TapDetector(/*pressed=*/true);
+    _taps = TapDetector(TapDetector::Start::Pressed);
     dragger.StartDrag(game.Hand().Body());
 }
 
@@ -36,7 +36,7 @@ float AEnemySinkFatality::MovementManager::FixedUpdate(AEnemySinkFatality& game,
     const Quaternion rotation = HandRotation(game);
     _controlsTouched |= game.Pressed();
     game.endSequence.Update(*this, game);
-    if (!game.miniGame->IsActive()) return 0;  // Finished: the hand is the player's again.
+    if (!game.Helper().IsActive()) return 0;  // Finished: the hand is the player's again.
 
     float deltaHeight = 0;
     if (game.endSequence.Started()) {
@@ -62,7 +62,7 @@ float AEnemySinkFatality::MovementManager::FollowInput(bool pressed) {
 }
 
 Quaternion AEnemySinkFatality::MovementManager::HandRotation(const AEnemySinkFatality& game) {
-    const Transform& camera = game.miniGame->CameraTarget();
+    const Transform& camera = game.Helper().CameraTarget();
     const bool byTheHead = game.Hand().joint.ConnectedBody() == &game.Victim().bodyReferences.Head();
     return LookRotation(camera.Forward() + (byTheHead ? kZero : kLimbGripBias), camera.Up());
 }
@@ -72,7 +72,7 @@ void AEnemySinkFatality::EndSequence::Update(const MovementManager& mod, AEnemyS
         if (mod.CurrentHeight() >= killHeight) return;
         _started = true;
         _startTime = Time::PhysicsNow();
-        if (game.tapTapEffect) game.tapTapEffect->Stop();
+        game.ShowHint(false);
         return;
     }
     const float elapsed = Time::PhysicsNow() - _startTime;

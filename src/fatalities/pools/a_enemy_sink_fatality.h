@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/effects/particle_effect.h"
 #include "fatalities/modules/rigidbody_dragger.h"
 #include "fatalities/station.h"
-#include "fatalities/tap_detector.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/math/animation_curve.h"
 
 namespace Varkel::Kolvark {
-
-class MiniGameHelper;
 
 /// Base of the pools, into which the hand dips the character without letting go. A tap pushes it down, holding keeps
 /// it sinking and letting go lifts it, until it is too deep to come back.
@@ -71,16 +68,17 @@ class AEnemySinkFatality : public Station {
         bool _effectPlayed = false;
     };
 
+    /// Optional: the helper on the station's own object when not set.
     Ref<MiniGameHelper> miniGame;
     EndSequence endSequence;
     MovementManager movementManager;
-    /// The hint.
-    Ref<ParticleEffect> tapTapEffect;
 
 protected:
     using Station::Station;
 
-    /// Ends the scene. It must switch `miniGame` off, or it is called again in the next step.
+    MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
+
+    /// Ends the scene. It must switch the helper off, or it is called again in the next step.
     virtual void Finish() = 0;
     virtual void EndEffectPlayed() {}
 

@@ -1,9 +1,9 @@
 #include "hand/weapons/weapon_manager.h"
 
-#include "fatalities/mini_game_helper.h"
 #include "flow/items/item_set.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/power_ups/weapon_power_up.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {

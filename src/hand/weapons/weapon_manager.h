@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fatalities/mini_game.h"
 #include "hand/weapons/base_weapon_manager.h"
+#include "minigame/mini_game.h"
 
 namespace Varkel::Kolvark {
 

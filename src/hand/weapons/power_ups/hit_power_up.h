@@ -71,9 +71,8 @@ class HitPowerUp : public BaseWeaponPowerUp, public IAnimatorOwner {
     HandJoint::SpringModule springModule;
     Ref<Transform> hipConnectPosition;
     HoldableCharacter::PuppetWeights puppetWeights;
+    /// Its `hint` runs from the top of the rise to the last hit.
     ReusableReference onHitEffects;
-    /// Runs from the top of the rise to the last hit. Optional.
-    Ref<AReusableItem> tutorialEffect;
 
     HitPowerUp() : BaseWeaponPowerUp("HitPowerUp") {}
 

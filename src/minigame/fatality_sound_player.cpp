@@ -1,11 +1,12 @@
-#include "fatalities/fatality_sound_player.h"
+#include "minigame/fatality_sound_player.h"
 
-#include "fatalities/mini_game.h"
+#include "minigame/mini_game.h"
+#include "platform/base/log.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(FatalitySoundPlayer::AudioEffectGroup, effects);
+VARKEL_FIELDS(FatalitySoundPlayer::AudioEffectGroup, name, effects);
 VARKEL_FIELDS(FatalitySoundPlayer, onHitCharacter, onGrabCharacter, onReleaseCharacter, onKillCharacter, idle, aux);
 
 namespace {
@@ -54,6 +55,13 @@ bool FatalitySoundPlayer::TryGetFor(const IFatality& fatality, Ref<FatalitySound
 
 FatalitySoundPlayer::AudioEffectGroup& FatalitySoundPlayer::Aux(int idx) {
     return idx >= 0 && idx < std::ssize(aux) ? aux[idx] : _silence;
+}
+
+FatalitySoundPlayer::AudioEffectGroup& FatalitySoundPlayer::Group(std::string_view groupName, std::string_view owner) {
+    const auto found = std::ranges::find(aux, groupName, &AudioEffectGroup::name);
+    if (found != aux.end()) return *found;
+    Log::Error("{} has no sound group \"{}\"", owner, groupName);
+    return _silence;
 }
 
 void FatalitySoundPlayer::OnCreate() {

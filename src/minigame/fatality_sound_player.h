@@ -13,10 +13,11 @@ class IFatality;
 class FatalitySoundPlayer : public Behaviour {
     VARKEL_TYPE(FatalitySoundPlayer, Behaviour);
 
-    /// Takes on one sound. Content writes `{ "effects": [...] }`.
+    /// Takes on one sound. Content writes `{ "name": "pour", "effects": [...] }`; only an aux group needs a name.
     class AudioEffectGroup {
         VARKEL_RECORD(AudioEffectGroup);
 
+        std::string name;
         std::vector<ReusableReference> effects;
 
         void Inject(FatalitySoundPlayer& owner) { _owner = owner; }
@@ -42,7 +43,7 @@ class FatalitySoundPlayer : public Behaviour {
     };
 
     AudioEffectGroup onHitCharacter, onGrabCharacter, onReleaseCharacter, onKillCharacter, idle;
-    /// Each station names its indexes.
+    /// A station's own groups, which it asks for by name.
     std::vector<AudioEffectGroup> aux;
 
     /// The player on the fatality's object, or else a silent one.
@@ -56,6 +57,9 @@ class FatalitySoundPlayer : public Behaviour {
     AudioEffectGroup& CharacterKill() { return onKillCharacter; }
     AudioEffectGroup& Idle() { return idle; }
     AudioEffectGroup& Aux(int idx);
+    /// The aux group of that name. A missing one is logged as an error that names `owner` and the group, and is
+    /// silent.
+    AudioEffectGroup& Group(std::string_view groupName, std::string_view owner);
 
 private:
     void OnCreate() override;

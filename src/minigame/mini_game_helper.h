@@ -2,8 +2,8 @@
 
 #include "control/camera/camera_controller.h"
 #include "control/game_component.h"
-#include "fatalities/mini_game.h"
-#include "fatalities/mini_game_manager.h"
+#include "minigame/mini_game.h"
+#include "minigame/mini_game_manager.h"
 
 namespace Varkel::Kolvark {
 

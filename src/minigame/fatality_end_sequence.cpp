@@ -1,8 +1,8 @@
-#include "fatalities/fatality_end_sequence.h"
+#include "minigame/fatality_end_sequence.h"
 
 #include "characters/character/holdable_character.h"
-#include "fatalities/mini_game_helper.h"
 #include "flow/levels/base_level_player.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
@@ -22,8 +22,8 @@ bool FightIsOver(LevelPlayer& player) {
 
 }  // namespace
 
-void FatalityEndSequence::Init(IFatality& fatality, MiniGameHelper& miniGameHelper, bool finishGame,
-                               bool applySlowDownDirect, std::function<void()> onFinish) {
+void FatalityEndSequence::Init(IFatality& fatality, MiniGameHelper& miniGameHelper, AtTheEnd atTheEnd,
+                               SlowDown slowDown, std::function<void()> onFinish) {
     Transform& cameraTarget = miniGameHelper.CameraTarget();
     // A running sequence has moved the target already; the place to go back to is the one it remembered.
     if (!IsRunning()) _miniGameCameraTargetBasePose = cameraTarget.GetPose();
@@ -31,8 +31,8 @@ void FatalityEndSequence::Init(IFatality& fatality, MiniGameHelper& miniGameHelp
 
     _fatality = fatality;
     _miniGame = miniGameHelper;
-    _finishMiniGameAfterSequence = finishGame;
-    _applySlowDownDirect = applySlowDownDirect;
+    _finishMiniGameAfterSequence = atTheEnd == AtTheEnd::ReleaseHelper;
+    _applySlowDownDirect = slowDown == SlowDown::Always;
     _onFinish = std::move(onFinish);
     _startTime = Time::PhysicsNow();
     _updateRoutine = fatality.Player().GetRoutineManager().DoRoutine([this] { FUpdate(); });

@@ -41,9 +41,13 @@ class FatalityEndSequence {
     /// Keeps the camera turned to the character's head.
     bool lookAtCharacter = false;
 
-    /// Starts the sequence, or starts it over. `finishGame` switches the helper off at the end. Slow motion is kept
-    /// for the kill that wins the level, unless `applySlowDownDirect`. `onFinish` may destroy the sequence's owner.
-    void Init(IFatality& fatality, MiniGameHelper& miniGameHelper, bool finishGame, bool applySlowDownDirect,
+    /// Whether the helper is switched off at the end.
+    enum class AtTheEnd { KeepHelper, ReleaseHelper };
+    /// Whether slow motion is kept for the kill that wins the level, or always played.
+    enum class SlowDown { OnWin, Always };
+
+    /// Starts the sequence, or starts it over. `onFinish` may destroy the sequence's owner.
+    void Init(IFatality& fatality, MiniGameHelper& miniGameHelper, AtTheEnd atTheEnd, SlowDown slowDown,
               std::function<void()> onFinish = {});
 
     /// Sets the time scale for that moment of the sequence, unless the game is paused.

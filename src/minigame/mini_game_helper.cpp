@@ -1,4 +1,4 @@
-#include "fatalities/mini_game_helper.h"
+#include "minigame/mini_game_helper.h"
 
 #include "characters/character/holdable_character.h"
 #include "control/controls.h"
