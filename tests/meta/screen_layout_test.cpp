@@ -2,7 +2,9 @@
 #include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
+#include "hand/status/hand_health_canvas.h"
 #include "hand/status/hand_status_module.h"
+#include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_menu.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
@@ -12,6 +14,7 @@
 #include "platform/services/local_ads.h"
 #include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/pointer/pointer_router.h"
+#include "platform/ui/widgets/label.h"
 #include "support/test_kolvark.h"
 #include "support/test_screen.h"
 
@@ -63,6 +66,64 @@ std::vector<std::string> TargetFaults(Vector2Int size, const std::vector<std::st
 }
 
 constexpr Vector2Int kSizes[] = {{540, 960}, {540, 1260}};
+
+/// The screen pixels of what an element shows: the letters of a label, else its whole rectangle.
+Rect ShownRect(const Component& element) {
+    const RectTransform& rect = RectTransform::Of(element);
+    const auto* label = element.GetComponent<Label>();
+    return label ? rect.ScreenRectOf(label->TextBounds()) : rect.ScreenRect();
+}
+
+/// Each pair of shown elements, one from each list, that overlap on the screen.
+std::vector<std::string> Overlaps(const std::vector<const Component*>& these,
+                                  const std::vector<const Component*>& those) {
+    constexpr float kSlack = 0.5f;
+    std::vector<std::string> found;
+    for (const Component* one : these) {
+        if (!one->GetSceneObject().ActiveInHierarchy()) continue;
+        const Rect a = ShownRect(*one);
+        const Rect shrunk{a.x + kSlack, a.y + kSlack, a.width - 2 * kSlack, a.height - 2 * kSlack};
+        for (const Component* other : those) {
+            if (other->GetSceneObject().ActiveInHierarchy() && shrunk.Overlaps(ShownRect(*other)))
+                found.push_back(one->GetSceneObject().Path() + " overlaps " + other->GetSceneObject().Path());
+        }
+    }
+    return found;
+}
+
+std::vector<const Component*> Hearts() {
+    std::vector<const Component*> hearts;
+    const HandHealthCanvas& canvas = *Ref(Scene::FindFirst<HandHealthCanvas>());
+    for (int i = 0; i < canvas.healths.Count(); ++i) hearts.push_back(&canvas.healths[i]);
+    return hearts;
+}
+
+TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Every weapon in stock, so that the panel is as wide as it gets.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              for (const auto [id, item] : weapons.items.AllPairs())
+                                  progress.GetQuantityItemSet(weapons).Set(id, 2);
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        std::vector<const Component*> shown;
+        for (const char* hint : {"templates/weapons/parts/swipe_hint", "templates/end_run/trail"}) {
+            SceneObject& object = game.Spawn(hint);
+            Ref(object.GetTransform().FindDescendant("Sign"))->GetSceneObject().SetActive(true);
+            shown.push_back(&RectTransform::Of(*Ref(object.GetTransform().FindDescendant("Words"))));
+        }
+        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+            for (int i = 0; i < menu->buttons.Count(); ++i) shown.push_back(&menu->buttons[i]);
+        }
+        game.RunSeconds(1);
+        screen.Draw();
+        EXPECT_GT(shown.size(), 3u) << "the weapons panel shows the weapons";
+        EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+    }
+}
 
 TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
