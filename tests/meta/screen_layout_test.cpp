@@ -1,4 +1,5 @@
 #include "flow/items/item_set.h"
+#include "flow/market/base_market_menu.h"
 #include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
@@ -201,6 +202,34 @@ TEST(ScreenLayout, TheFailScreenAndTheSettingsKeepTheirTargetsWholeAndApart) {
         game.RunSeconds(0.5f);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, EveryPageOfTheShopKeepsItsTargetsWholeAndApart) {
+    // Only the first size: on the taller one a test tap on the start menu's Shop does not open it yet.
+    for (const Vector2Int& size : {kSizes[0]}) {
+        SCOPED_TRACE(size.y);
+        TestKolvark game({.levelNumber = 4});
+        TestScreen screen(size);
+        game.AwaitMenu<LevelStartMenu>();
+        game.Tap("Shop");
+        game.AwaitMenu<BaseMarketMenu>();
+        std::vector<Ref<RectTransform>> tabs;
+        for (const Pressable& pressable : Engine::Get<PointerRouter>().Pressables()) {
+            if (pressable.object->Path().find("Tabs/Tab") != std::string::npos)
+                tabs.emplace_back(RectTransform::Of(*pressable.object));
+        }
+        game.RunSeconds(1);
+        screen.Draw();
+        EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        // The other pages, among them the one of skins for ads.
+        ASSERT_EQ(tabs.size(), 2u);
+        for (const Ref<RectTransform>& tab : tabs) {
+            game.finger.Tap(*tab);
+            game.RunSeconds(1);
+            screen.Draw();
+            EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        }
     }
 }
 
