@@ -10,6 +10,7 @@
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "meta/quests/quest_menu.h"
+#include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
@@ -75,15 +76,15 @@ Rect ShownRect(const Component& element) {
     return label ? rect.ScreenRectOf(label->TextBounds()) : rect.ScreenRect();
 }
 
-/// Each pair of shown elements, one from each list, that overlap on the screen.
+/// Each pair of shown elements, one from each list, that overlap on the screen or come closer than `gap` pixels.
 std::vector<std::string> Overlaps(const std::vector<const Component*>& these,
-                                  const std::vector<const Component*>& those) {
-    constexpr float kSlack = 0.5f;
+                                  const std::vector<const Component*>& those, float gap = 0) {
+    const float slack = 0.5f - gap;
     std::vector<std::string> found;
     for (const Component* one : these) {
         if (!one->GetSceneObject().ActiveInHierarchy()) continue;
         const Rect a = ShownRect(*one);
-        const Rect shrunk{a.x + kSlack, a.y + kSlack, a.width - 2 * kSlack, a.height - 2 * kSlack};
+        const Rect shrunk{a.x + slack, a.y + slack, a.width - 2 * slack, a.height - 2 * slack};
         for (const Component* other : those) {
             if (other->GetSceneObject().ActiveInHierarchy() && shrunk.Overlaps(ShownRect(*other)))
                 found.push_back(one->GetSceneObject().Path() + " overlaps " + other->GetSceneObject().Path());
@@ -173,6 +174,19 @@ TEST(ScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
         game.RunSeconds(4);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+
+        // Each mission done, so that its text stands beside its Done button.
+        std::vector<const Component*> texts, buttons;
+        for (QuestMenuItem* row : Scene::FindAll<QuestMenuItem>()) {
+            row->SetState(QuestMenuItem::COMPLETED_STATE, 0);
+            texts.push_back(row->styledTexts.at(0).Get());
+            buttons.push_back(&RectTransform::Of(*Ref(row->GetTransform().Find("Done"))));
+        }
+        game.RunSeconds(0.5f);
+        screen.Draw();
+        ASSERT_FALSE(texts.empty());
+        // The button swells as it pulses and casts a shadow beyond its rectangle.
+        EXPECT_THAT(Overlaps(texts, buttons, 28 * PixelsPerReferencePixel(size)), testing::IsEmpty());
     }
 }
 
