@@ -4,9 +4,9 @@
 #include "control/controls.h"
 #include "flow/context/a_game_context.h"
 #include "hand/hand_character.h"
-#include "kits/camera/camera_motion.h"
 #include "meta/quests/quest_progress.h"
 #include "platform/reflect/describe.h"
+#include "visuals/camera/camera_motion.h"
 
 namespace Varkel::Kolvark {
 

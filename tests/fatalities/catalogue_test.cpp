@@ -37,6 +37,19 @@ TEST(FatalityCatalogue, TakesEachStationsNameIconsAndPriorityFromItsTemplate) {
     }
 }
 
+TEST(FatalityCatalogue, KeepsWhatItGivesItselfAndRefusesATemplateWithoutAStation) {
+    TestKolvark game;
+    FatalityLevelData::FatalityInfo renamed{
+        .fatalityName = "Sawmill", .guid = "templates/stations/table_saw", .priority = 9};
+    renamed.FillFromTemplate();
+    EXPECT_EQ(renamed.fatalityName, "Sawmill");
+    EXPECT_EQ(renamed.priority, 9);
+    EXPECT_TRUE(renamed.icon);
+
+    FatalityLevelData::FatalityInfo notAStation{.guid = "templates/stations/parts/marker"};
+    EXPECT_THROW(notAStation.FillFromTemplate(), ContentError);
+}
+
 TEST(FatalityCatalogue, ListsForEachLevelTheStationsThatItsFilePlaces) {
     std::vector<std::pair<std::string, std::map<std::string, int>>> levels;
     {

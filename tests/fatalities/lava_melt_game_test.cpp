@@ -1,5 +1,9 @@
 #include "fatalities/pools/lava_melt_game.h"
 
+#include "control/extra_reusable_items.h"
+#include "core/effects/a_reusable_item.h"
+#include "platform/assets/assets.h"
+
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -46,6 +50,13 @@ TEST_F(LavaPool, KeepsWhoeverIsTooDeepAndThenTakesTheNext) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Helper().IsActive(); }, 1));
     ASSERT_TRUE(game.PlayToEnd(TestStation::Input::Hold));
     EXPECT_TRUE(next.IsDead());
+}
+
+TEST_F(LavaPool, PlaysItsOwnEndEffectInPlaceOfTheCharactersWhenItHasOne) {
+    lava.endEffect.SetReferenceItem(Assets::Load<SceneObject>("templates/effects/punch").GetComponent<AReusableItem>());
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.Play(TestStation::Input::Hold, [&] { return lava.endEffect.HasItem(); }));
+    EXPECT_FALSE(game.Victim().GetComponent<ExtraReusableItems>()->lavaEndEffect.HasItem());
 }
 
 }  // namespace

@@ -176,12 +176,15 @@ TEST(HitPowerUp, EveryWeaponKillsWithItsLastHitHoweverTheEnemyIsHeld) {
         EXPECT_TRUE(powerUp->GetComponentInChildren<SecondHandSkinManager>()->GetAnimator());
         EXPECT_FALSE(game.Menu());
         EXPECT_EQ(powerUp->HitCount(), 0);
+        ASSERT_TRUE(powerUp->hint);
+        EXPECT_TRUE(powerUp->hint->IsActive());
 
         for (int swing = 0; swing < powerUp->totalHitCount + 2 && !game.Enemy().IsDead(); ++swing) {
             game.Swing(swing % 2 == 0 ? c.stroke : -c.stroke);
         }
         EXPECT_TRUE(game.Enemy().IsDead());
         EXPECT_EQ(powerUp->HitCount(), powerUp->totalHitCount);
+        EXPECT_FALSE(powerUp->hint->IsActive());
         game.RunSteps(18);
         EXPECT_NEAR(game.Hand().Body().Position().y, height, 0.1);
         ASSERT_TRUE(game.RunUntil([&] { return !powerUp; }, 3));

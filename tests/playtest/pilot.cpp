@@ -11,6 +11,7 @@
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
 #include "meta/chests/chest_key.h"
+#include "minigame/mini_game_behaviour.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics.h"
@@ -97,15 +98,28 @@ bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
     return false;
 }
 
-/// Short holds, which suit both the stations that count taps and those that want the screen held.
+/// Works the station by the input that it declares. Holding and tapping are both short holds, each of which is a tap
+/// and, for a while, a hold; a swipe is a stroke across the screen, the other way each time, and steering the same
+/// done slowly.
 void Pilot::WorkStation(const Component& station) {
     std::erase_if(_finishers, [&](const Ref<Component>& finisher) {
         return station.GetTransform().IsChildOf(finisher->GetTransform()) && !finisher.As<AEnemySinkFatality>();
     });
+    const auto* miniGame = station.GetComponent<MiniGameBehaviour>();
+    const MiniGameInput input = miniGame ? miniGame->input : MiniGameInput::Hold;
     _session.Release();
     _session.RunSeconds(0.07f);
     _session.Press(kHome * _session.ScreenSize());
-    _session.RunSeconds(0.3f);
+    if (input == MiniGameInput::Swipe || input == MiniGameInput::Steer) {
+        _strokeSide = -_strokeSide;
+        const float reach = (input == MiniGameInput::Swipe ? kReach.x : kReach.x / 2) * _session.ScreenSize().x;
+        for (float time = 0; time < 0.3f; time += _session.FrameSeconds()) {
+            _session.Move(_session.Pointer() + Vector2(_strokeSide * reach * _session.FrameSeconds() / 0.3f, 0));
+            _session.RunFrame();
+        }
+    } else {
+        _session.RunSeconds(0.3f);
+    }
     _lastProgress.time = _session.Now();
 }
 

@@ -45,6 +45,8 @@ private:
         Vector3 position;
         double time = 0;
     } _lastProgress;
+    /// The way the last stroke across a station went.
+    float _strokeSide = 1;
     bool _hasFlown = false;
     double _lastMenuTap;
 };

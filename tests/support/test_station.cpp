@@ -24,7 +24,7 @@ std::string LevelFor(const TestStation::Options& options) {
 }  // namespace
 
 TestStation::TestStation(const Options& options)
-    : TestKolvark(TestKolvark::Options{.level = LevelFor(options), .remote = options.remote}) {
+    : TestKolvark(TestKolvark::Options{.level = LevelFor(options), .remote = options.remote, .files = options.files}) {
     if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
     TapToPlay();
 }

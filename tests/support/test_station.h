@@ -31,6 +31,8 @@ public:
         std::string components;
         /// A JSON object of remote values.
         std::string remote = "{}";
+        /// Further files of the asset folder: a template of the test's own under "test/", say.
+        std::vector<std::pair<std::string, std::string>> files;
     };
 
     explicit TestStation(const Options& options);

@@ -12,7 +12,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(AEnemySinkFatality::MovementManager, bottomPoint, movementRange, speed, inputDescentAmount,
               inputDescendTime, descentMovementLoop, dragger);
 VARKEL_FIELDS(AEnemySinkFatality::EndSequence, killHeight, duration, effectDelay);
-VARKEL_FIELDS(AEnemySinkFatality, miniGame, endSequence, movementManager);
+VARKEL_FIELDS(AEnemySinkFatality, miniGame, endSequence, movementManager, endEffect);
 
 namespace {
 
@@ -85,8 +85,11 @@ void AEnemySinkFatality::EndSequence::Update(const MovementManager& mod, AEnemyS
 }
 
 void AEnemySinkFatality::PlayEndEffect() {
-    if (auto* effects = Victim().GetComponent<ExtraReusableItems>()) {
-        effects->lavaEndEffect.SpawnItem(movementManager.GetWorldBottomPoint(*this), &Player().GetTransform());
+    const Vector3 bottom = movementManager.GetWorldBottomPoint(*this);
+    if (endEffect.ReferenceItem()) {
+        endEffect.SpawnItem(bottom, &Player().GetTransform());
+    } else if (auto* effects = Victim().GetComponent<ExtraReusableItems>()) {
+        effects->lavaEndEffect.SpawnItem(bottom, &Player().GetTransform());
     }
     EndEffectPlayed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/effects/reusable_reference.h"
 #include "fatalities/modules/rigidbody_dragger.h"
 #include "fatalities/station.h"
 #include "minigame/mini_game_helper.h"
@@ -72,6 +73,9 @@ class AEnemySinkFatality : public Station {
     Ref<MiniGameHelper> miniGame;
     EndSequence endSequence;
     MovementManager movementManager;
+    /// Plays at the bottom point as the character goes under. Optional: the character's own lava end effect when not
+    /// set, so that a pool of its own kind needs nothing of the character's template.
+    ReusableReference endEffect;
 
 protected:
     using Station::Station;

@@ -11,7 +11,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(WeaponManager, showOffMiniGame);
 
 const SceneObject& WeaponManager::GetWeaponReferance(const ItemSet& set, int id) {
-    return *Ref(set.items[id].TryGetContent<SceneObject>(0));
+    return *Ref(set.items[id].TryGetContent<SceneObject>(kPowerUpContent));
 }
 
 void WeaponManager::UseWeapon(const SceneObject& powerUp) {

@@ -8,6 +8,9 @@ namespace Varkel::Kolvark {
 class IWeaponPowerUp;
 class MiniGameHelper;
 
+/// What each content of an item of `items/weapons` is, by its place.
+enum WeaponContent { kPowerUpContent = 0, kCarriedContent = 1, kIconContent = 3, kPreviewContent = 4 };
+
 /// Starts power-ups on the character that the hand holds. Its menu is open while there is one.
 class WeaponManager : public BaseWeaponManager, public IMiniGame {
     VARKEL_TYPE(WeaponManager, BaseWeaponManager);

@@ -37,6 +37,7 @@ void BaseCarryWeapon::Init(HandCharacter& hand) {
     if (updateCharacterToHoldLayer) hand.GetSceneObject().SetLayer(hand.holdLayer);
     hand.SetEquippedWeapon(this);
     SetEnabled(true);
+    for (BodyCollider& collider : ExtraColliders()) collider.Init(*this);
 }
 
 void BaseCarryWeapon::DressHands() {
@@ -90,6 +91,12 @@ void BaseCarryWeapon::OnLateFrame() {
 void BaseCarryWeapon::OnPhysicsStep() {
     FollowHand();  // Also here, or it would stutter when a frame has several steps.
     bodyCollider.Update();
+    for (BodyCollider& collider : ExtraColliders()) collider.Update();
+}
+
+void BaseCarryWeapon::OnDestroy() {
+    bodyCollider.CleanUp();
+    for (BodyCollider& collider : ExtraColliders()) collider.CleanUp();
 }
 
 void BaseCarryWeapon::FollowHand() const {

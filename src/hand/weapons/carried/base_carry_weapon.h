@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "hand/weapons/carried/body_collider.h"
@@ -56,6 +57,8 @@ protected:
     MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
     /// The exit is over.
     virtual void OnFinishSequenceEnd() {}
+    /// Colliders besides `bodyCollider`, which the base starts, moves and cleans up with it.
+    virtual std::span<BodyCollider> ExtraColliders() { return {}; }
     /// One frame of following the hand, of the movement if `updateWeaponPos`, and of ending the exit.
     void CustomUpdate(Vector2 input, bool updateWeaponPos);
 
@@ -63,7 +66,7 @@ protected:
     void OnFrame() override;
     void OnLateFrame() override;
     void OnPhysicsStep() override;
-    void OnDestroy() override { bodyCollider.CleanUp(); }
+    void OnDestroy() override;
 
 private:
     void DressHands();

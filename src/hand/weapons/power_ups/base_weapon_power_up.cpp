@@ -30,6 +30,7 @@ void BaseWeaponPowerUp::UsePowerUp(WeaponManager& manager) {
     _rise = Steps().DoRoutine([this](float progress) { Rise(progress); }, RiseDuration,
                               [this](bool completed) { InternalRiseEnd(completed); });
     HandleListeners();
+    BeginUse();
 }
 
 void BaseWeaponPowerUp::ShowWeapon(WeaponManager& manager) {

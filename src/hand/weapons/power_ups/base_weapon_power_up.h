@@ -32,7 +32,7 @@ class BaseWeaponPowerUp : public MiniGameBehaviour, public IWeaponPowerUp {
     float riseAmount = 5;
     ShowOffModule showOffModule;
 
-    /// An override calls this first.
+    /// Takes the level and starts the rise, and then calls `BeginUse`.
     void UsePowerUp(WeaponManager& manager) override;
     void ShowWeapon(WeaponManager& manager) override;
     /// Calls back when it is used or shown: at once, if it has been.
@@ -58,6 +58,8 @@ protected:
 
     MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
 
+    /// The power-up has the level and its character, and the hand starts to rise: its own routines start here.
+    virtual void BeginUse() {}
     /// The hand has reached its height.
     virtual void RiseEnd() {}
 

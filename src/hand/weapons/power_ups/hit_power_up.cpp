@@ -73,8 +73,7 @@ void HitPowerUp::OnCreate() {
     SetWaitingForHit(false);
 }
 
-void HitPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
+void HitPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     StopRoutines();
     _updateRoutine = Steps().DoRoutine([this] { FUpdate(); });

@@ -76,7 +76,6 @@ class HitPowerUp : public BaseWeaponPowerUp, public IAnimatorOwner {
 
     HitPowerUp() : BaseWeaponPowerUp("HitPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override;
     Animator* GetAnimator() override;
 
@@ -89,6 +88,7 @@ class HitPowerUp : public BaseWeaponPowerUp, public IAnimatorOwner {
 private:
     void OnCreate() override;
     void OnDestroy() override { StopRoutines(); }
+    void BeginUse() override;
     void RiseEnd() override;
     void FUpdate();
     void NUpdate();

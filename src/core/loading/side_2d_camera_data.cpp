@@ -1,4 +1,4 @@
-#include "kits/camera/side_2d_camera_data.h"
+#include "core/loading/side_2d_camera_data.h"
 
 #include "platform/reflect/describe.h"
 

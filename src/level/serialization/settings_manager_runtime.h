@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/loading/setting_data_holder.h"
+#include "level/serialization/setting_data_holder.h"
 #include "platform/assets/assets.h"
 #include "platform/reflect/describe.h"
 

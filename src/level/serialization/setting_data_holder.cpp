@@ -1,4 +1,4 @@
-#include "core/loading/setting_data_holder.h"
+#include "level/serialization/setting_data_holder.h"
 
 #include "level/serialization/binary_object_data.h"
 #include "platform/assets/content_reader.h"
