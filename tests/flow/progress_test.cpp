@@ -114,12 +114,13 @@ TEST(Progress, AFullDiskIsLoggedLeavesTheOldSaveWholeAndPlayGoesOn) {
     TestGame game("samples/flow/scene_without_main_menu");
     game.Win(10);
     game.Tap("Next");
+    game.Context().GetGameProgress()->Flush();  // Saves are written in the background.
     const std::filesystem::path file = Engine::Settings().dataFolder / "Progress/data";
     const std::string saved = Files::Read(file);
     {
         const FullDisk fullDisk;
         game.Win(20);
-        game.Context().GetGameProgress()->Flush();  // Saves are written in the background.
+        game.Context().GetGameProgress()->Flush();
     }
     EXPECT_EQ(game.TakeErrors("Cannot save the progress"), 1);
     EXPECT_EQ(Files::Read(file), saved);
@@ -162,7 +163,8 @@ TEST(Progress, TheGameIsPlayableWhenItsDataFolderCannotBeMade) {
     EXPECT_TRUE(game.Top<GameHud>());
     EXPECT_EQ(game.Progress().TotalScore(), 10);
     game.Context().GetGameProgress()->Flush();
-    EXPECT_EQ(game.TakeErrors("Cannot save the progress"), 2);  // The volumes at boot, and the win.
+    // The volumes at boot, and the win; the second is merged into the first while that is still being tried.
+    EXPECT_THAT(game.TakeErrors("Cannot save the progress"), testing::AllOf(testing::Ge(1), testing::Le(2)));
 }
 
 }  // namespace
