@@ -25,5 +25,11 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
+    if(CMAKE_CROSSCOMPILING)
+        # A cross compiler looks for ld.mold only among its own programs, so it is given a folder holding one.
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+        file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${PROJECT_BINARY_DIR}/linker)
+    endif()
     add_link_options(-fuse-ld=mold)
 endif()

@@ -189,6 +189,15 @@ void MiniGameBehaviour::PlaceHand(const Pose& pose) const {
     _hand->moveModule.UpdateDirection(*_hand);
 }
 
+void MiniGameBehaviour::GripByTheHead() const {
+    HandCharacter& hand = Hand();
+    Rigidbody& head = _character->bodyReferences.Head();
+    if (hand.joint.ConnectedBody() == &head) return;
+    hand.ReleaseObject();
+    hand.ResetLastReleseTime();
+    hand.HoldPiece(*_character, _character->FindPiece(head), head, HandCharacter::JointMode::Default);
+}
+
 void MiniGameBehaviour::StunCharacter() const {
     _character->ragdoll->ApplyStun(kFloatMax);
 }

@@ -150,6 +150,8 @@ protected:
     void PlaceHand(const Pose& pose) const;
     /// Limp until its mode is next switched.
     void StunCharacter() const;
+    /// Makes the hand hold the figure by the head, letting go of any other part first.
+    void GripByTheHead() const;
 
 private:
     void Kill(Remains remains) const;

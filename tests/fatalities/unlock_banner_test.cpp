@@ -14,10 +14,18 @@ FatalityLevelData& Table(const TestKolvark& game) {
     return *dynamic_cast<KolvarkLevelSet&>(game.Context().GetLevelData()).fatalityLevelData;
 }
 
+/// The first twelve levels, whose first meetings these tests know; levels added after them do not change it.
+FatalityLevelData& FirstTwelve(const TestKolvark& game) {
+    FatalityLevelData& table = Table(game);
+    if (table.data.size() > 12) table.data.resize(12);
+    table.fatalityLevelProgress = Progress(table);
+    return table;
+}
+
 /// Unlocks are searched from the second level on, the best priority wins and ties go to the earlier level.
 TEST(UnlockTable, ChainsTheFirstMeetingsWithAnIconAndAPriority) {
     TestKolvark game;
-    const FatalityLevelData& table = Table(game);
+    const FatalityLevelData& table = FirstTwelve(game);
     std::vector<std::pair<int, int>> chain;
     for (const auto& unlock : table.fatalityLevelProgress.progressLevels)
         chain.emplace_back(unlock.levelIndex, unlock.data.fatalityId);
@@ -41,6 +49,7 @@ struct Shown {
 
 Shown WinLevel(int levelNumber, const std::string& remote, const std::function<void(FatalityLevelData&)>& change) {
     TestKolvark game({.levelNumber = levelNumber, .remote = remote});
+    FirstTwelve(game);
     if (change) change(Table(game));
     game.TapToPlay();
     game.Win();

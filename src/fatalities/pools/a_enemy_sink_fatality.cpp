@@ -1,10 +1,14 @@
 #include "fatalities/pools/a_enemy_sink_fatality.h"
 
+#include "characters/body/character_cutter.h"
+#include "characters/character/holdable_character.h"
 #include "control/extra_reusable_items.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
+#include "platform/physics3d/collider.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/puppet.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -92,6 +96,38 @@ void AEnemySinkFatality::PlayEndEffect() {
         effects->lavaEndEffect.SpawnItem(bottom, &Player().GetTransform());
     }
     EndEffectPlayed();
+}
+
+void AEnemySinkFatality::Immerse() {
+    HoldableCharacter& character = Victim();
+    _cutter = CharacterCutter::GetOrCreate(character);
+    _cutter->SwitchToCutMode(this, /*showBones=*/true);
+    Helper().SetActive(*this, true);
+
+    // It has to sink through the pool's rim and the ground.
+    for (const Muscle& muscle : character.ragdoll->puppet->Muscles()) {
+        for (Collider* collider : muscle.body->GetComponents<Collider>()) collider->SetEnabled(false);
+    }
+    Hand().Body().SetKinematic(true);
+    character.PlayFace(character.faceAnimationModule.cry2);
+    movementManager.Start(*this);
+    endSequence.GameStarted();
+}
+
+CharacterCutter& AEnemySinkFatality::Cutter() const {
+    return *_cutter;
+}
+
+void AEnemySinkFatality::Surface() {
+    const Vector3 halfway = movementManager.GetWorldBottomPoint(*this) + kUp * (movementManager.movementRange / 2);
+    Hand().Body().SetKinematic(false);
+    HandBack({halfway, GetTransform().Rotation()});
+
+    std::exchange(_cutter, nullptr)->FinishGame(this);
+    Hand().ReleaseObject();
+    Victim().Die(/*deactivate=*/true);
+    ForgetCharacter();
+    ShowHint(false);
 }
 
 }  // namespace Varkel::Kolvark

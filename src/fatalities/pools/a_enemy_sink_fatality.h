@@ -8,6 +8,8 @@
 
 namespace Varkel::Kolvark {
 
+class CharacterCutter;
+
 /// Base of the pools, into which the hand dips the character without letting go. A tap pushes it down, holding keeps
 /// it sinking and letting go lifts it, until it is too deep to come back.
 class AEnemySinkFatality : public Station {
@@ -86,8 +88,18 @@ protected:
     virtual void Finish() = 0;
     virtual void EndEffectPlayed() {}
 
+    /// Takes the character over for the dip: the helper takes the level, the figure cries in the hand, cut by what
+    /// is below the bottom point and passing through everything, and the movement starts at the top.
+    void Immerse();
+    /// Gives the hand back halfway up, and the character dies out of sight.
+    void Surface();
+    /// The character's cutter, from `Immerse` to `Surface`.
+    CharacterCutter& Cutter() const;
+
 private:
     void PlayEndEffect();
+
+    Ref<CharacterCutter> _cutter;
 };
 
 }  // namespace Varkel::Kolvark

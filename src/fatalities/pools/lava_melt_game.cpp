@@ -1,10 +1,7 @@
 #include "fatalities/pools/lava_melt_game.h"
 
 #include "characters/body/character_cutter.h"
-#include "hand/hand_character.h"
-#include "platform/physics3d/collider.h"
-#include "platform/physics3d/rigidbody.h"
-#include "platform/ragdoll/puppet.h"
+#include "characters/character/holdable_character.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -21,20 +18,8 @@ void LavaMeltGame::FUpdate() {
 }
 
 void LavaMeltGame::StartGame() {
-    HoldableCharacter& character = Victim();
-    _mode = CharacterCutter::GetOrCreate(character);
-    _mode->SwitchToCutMode(this, /*showBones=*/true);
-    Helper().SetActive(*this, true);
-
-    // It has to sink through the pool's rim and the ground.
-    for (const Muscle& muscle : character.ragdoll->puppet->Muscles()) {
-        for (Collider* collider : muscle.body->GetComponents<Collider>()) collider->SetEnabled(false);
-    }
-    Hand().Body().SetKinematic(true);
-    character.PlayFace(character.faceAnimationModule.cry2);
-    movementManager.Start(*this);
-    endSequence.GameStarted();
-    character.SwitchMode(HoldableCharacter::Mode::Carried);
+    Immerse();
+    Victim().SwitchMode(HoldableCharacter::Mode::Carried);
     _startTime = Time::PhysicsNow();
     ShowHint(true);
 }
@@ -42,7 +27,7 @@ void LavaMeltGame::StartGame() {
 void LavaMeltGame::Dip() {
     const bool passive = Time::PhysicsNow() - _startTime <= initialCooldown;
     if (!passive && movementManager.ControlsTouched()) {
-        burnModule.Burn(*_mode, movementManager.GetWorldBottomPoint(*this));
+        burnModule.Burn(Cutter(), movementManager.GetWorldBottomPoint(*this));
     }
     const float deltaHeight = movementManager.FixedUpdate(*this, passive);
     SetSounding("in", deltaHeight < 0);
@@ -59,15 +44,7 @@ void LavaMeltGame::SetSounding(std::string_view sound, bool sounding) const {
 }
 
 void LavaMeltGame::Finish() {
-    const Vector3 halfway = movementManager.GetWorldBottomPoint(*this) + kUp * (movementManager.movementRange / 2);
-    Hand().Body().SetKinematic(false);
-    HandBack({halfway, GetTransform().Rotation()});
-
-    std::exchange(_mode, nullptr)->FinishGame(this);
-    Hand().ReleaseObject();
-    Victim().Die(/*deactivate=*/true);
-    ForgetCharacter();
-    ShowHint(false);
+    Surface();
 }
 
 void LavaMeltGame::BurnModule::Burn(CharacterCutter& cutter, Vector3 surface) {

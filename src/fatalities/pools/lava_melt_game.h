@@ -40,7 +40,6 @@ private:
     /// Its sound groups "in" and "out" play while the hand goes down and up.
     void SetSounding(std::string_view sound, bool sounding) const;
 
-    Ref<CharacterCutter> _mode;
     float _startTime = 0;
 };
 
