@@ -97,6 +97,22 @@ TEST(Settings, ATapAfterTheWinOrAgainstARefusedPushLeavesTheGameRunning) {
     game.AwaitMenu<LevelStartMenu>();
 }
 
+TEST(Settings, TheGearDoesNothingWhileARestartIsUnderWay) {
+    TestKolvark game;
+    game.TapToPlay();
+    const Vector2 gear = TestPointer::PositionOf(*Ref(SettingsOf(game).settingsButton));
+    game.finger.Tap("Restart");
+    ASSERT_TRUE(game.Flow().IsBusy());
+    // The gear is tapped again and again until the sequence has ended, to hit whichever moment lets it through.
+    while (game.Flow().IsBusy()) game.finger.TapAt(gear);
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Scene::FindFirst<SettingsMenu>() &&
+                 Scene::FindFirst<SettingsMenu>()->CurrentState() != BaseMenu::State::Closed);
+    game.TapToPlay();
+    EXPECT_TRUE(game.Top<GameHud>());
+}
+
 TEST(ClaimBar, TakesTheFirstThreeNumbersOfTheWholeList) {
     using Multipliers = GameOverExtension3x5x::Multipliers;
     const std::vector<std::pair<std::string, Multipliers>> cases{
@@ -194,9 +210,13 @@ TEST(RemoteNonsense, LeavesEveryLevelPlayable) {
                                         "skin_market_start_level",
                                         "global_health_noThanks_delay",
                                         "mini_market_start_level",
-                                        "mini_market_level_period"};
+                                        "mini_market_level_period",
+                                        "chest_start_level",
+                                        "gift_skin_offer_start_level",
+                                        "escape_start_level",
+                                        "end_seq_start_level"};
     for (const char* nonsense : {R"("x;-;,,")", R"(" ")", "-1", "0", "1e30", R"("nan")", "[1]", R"({ "a": 1 })", "null",
-                                 "true", R"("999999999999")"}) {
+                                 "true", R"("999999999999")", "-2147483648"}) {
         Json remote = Json::Object();
         for (const std::string& key : keys) remote.Set(key, Json::Parse(nonsense));
         SCOPED_TRACE(nonsense);

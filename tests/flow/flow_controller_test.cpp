@@ -177,6 +177,27 @@ TEST_F(FlowTest, ALevelThatCannotLoadOrStartLeadsBackToTheMainMenu) {
     }
 }
 
+TEST(FlowWithoutMainMenu, ALevelThatCannotLoadIsPassedOverForTheNextAndNoneAtAllEndsTheTries) {
+    TestGame game("samples/flow/scene_without_main_menu");
+    auto& levels = New<LevelData>();
+    levels.worlds = {{.levels = {LevelAssetReference("samples/flow/levels/broken"),
+                                 LevelAssetReference("samples/flow/levels/missing"),
+                                 LevelAssetReference("samples/flow/levels/first")}}};
+    game.Context().SetModifiedLevelSet(&levels);
+    game.OpenLevel(LevelId::New(0, 0));
+    EXPECT_EQ(game.TakeErrors("Cannot load level!"), 2);
+    game.TakeErrors("");
+    EXPECT_TRUE(game.Top<GameHud>());
+    EXPECT_EQ(game.Flow().LastOpenedId(), LevelId::New(0, 2));
+
+    levels.worlds = {{.levels = {LevelAssetReference("samples/flow/levels/broken"),
+                                 LevelAssetReference("samples/flow/levels/missing")}}};
+    game.OpenLevel(LevelId::New(0, 0));
+    EXPECT_EQ(game.TakeErrors("No level can be loaded"), 1);
+    game.TakeErrors("");
+    EXPECT_THAT(Scene::FindAll<BaseLevelPlayer>(), IsEmpty());
+}
+
 TEST_F(FlowTest, TheStartMenuOpensOnceALevelAndRunsWhatWasHandedInOnItsTap) {
     std::string ran;
     const auto handIn = [&](char name, int index = 0) {

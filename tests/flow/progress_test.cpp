@@ -6,6 +6,7 @@
 #include "flow/menus/game_hud.h"
 #include "flow/progress/game_progress.h"
 #include "level/serialization/binary_object_data.h"
+#include "level/serialization/game_progress_data.h"
 #include "platform/base/files.h"
 #include "support/test_game.h"
 
@@ -113,11 +114,13 @@ TEST(Progress, AFullDiskIsLoggedLeavesTheOldSaveWholeAndPlayGoesOn) {
     TestGame game("samples/flow/scene_without_main_menu");
     game.Win(10);
     game.Tap("Next");
+    game.Context().GetGameProgress()->Flush();  // Saves are written in the background.
     const std::filesystem::path file = Engine::Settings().dataFolder / "Progress/data";
     const std::string saved = Files::Read(file);
     {
         const FullDisk fullDisk;
         game.Win(20);
+        game.Context().GetGameProgress()->Flush();
     }
     EXPECT_EQ(game.TakeErrors("Cannot save the progress"), 1);
     EXPECT_EQ(Files::Read(file), saved);
@@ -126,6 +129,28 @@ TEST(Progress, AFullDiskIsLoggedLeavesTheOldSaveWholeAndPlayGoesOn) {
     game.Win(40);
     game.Restart();
     EXPECT_EQ(game.Progress().TotalScore(), 70);
+}
+
+/// Neither a folder where the save should be nor a damaged save stops the boot, and neither is lost.
+TEST(Progress, AnUnreadableSaveBootsFromTheDefaultsAndIsKeptAside) {
+    const auto folderInTheWay = [] { create_directories(Engine::Settings().dataFolder / "Progress/data/x"); };
+    const auto damagedSave = [] {
+        create_directories(Engine::Settings().dataFolder / "Progress");
+        Files::WriteAtomically(Engine::Settings().dataFolder / "Progress/data", "\x14\x01\x05coi");
+    };
+    for (const auto& spoil : {std::function<void()>(folderInTheWay), std::function<void()>(damagedSave)}) {
+        TestGame game({.scene = "samples/flow/scene_without_main_menu", .beforeBoot = [spoil, first = true]() mutable {
+                           if (std::exchange(first, false)) spoil();
+                       }});
+        EXPECT_TRUE(game.Top<GameHud>());
+        EXPECT_EQ(game.Count("Cannot read"), 1);
+        game.Win(10);
+        game.Tap("Next");
+        game.Context().GetGameProgress()->Flush();
+        EXPECT_TRUE(exists(Engine::Settings().dataFolder / "Progress/data.unreadable"));
+        game.Restart();
+        EXPECT_EQ(game.Progress().TotalScore(), 10);
+    }
 }
 
 TEST(Progress, TheGameIsPlayableWhenItsDataFolderCannotBeMade) {
@@ -137,7 +162,9 @@ TEST(Progress, TheGameIsPlayableWhenItsDataFolderCannotBeMade) {
     game.Tap("Next");
     EXPECT_TRUE(game.Top<GameHud>());
     EXPECT_EQ(game.Progress().TotalScore(), 10);
-    EXPECT_EQ(game.TakeErrors("Cannot save the progress"), 2);  // The volumes at boot, and the win.
+    game.Context().GetGameProgress()->Flush();
+    // The volumes at boot, and the win; the second is merged into the first while that is still being tried.
+    EXPECT_THAT(game.TakeErrors("Cannot save the progress"), testing::AllOf(testing::Ge(1), testing::Le(2)));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "characters/ai/run_away_from_me.h"
+#include "control/menus/settings/settings_menu.h"
+#include "control/menus/settings/settings_menu_extension.h"
 #include "hand/hand_game.h"
 #include "hand/skins/second_hand_skin_manager.h"
 #include "hand/status/hand_status_module.h"
@@ -49,6 +51,19 @@ TEST(WeaponMenu, InPowerUpModeIsOpenOnlyWhileACharacterIsHeld) {
     game.Grab(game.Enemy().bodyReferences.Head());
     game.RunSeconds(1);
     EXPECT_TRUE(game.Menu());
+}
+
+TEST(WeaponMenu, LeavesTheSettingsButtonToTheFirstTap) {
+    for (const char* mode : {"{}", HandGame::kPowerUpMode}) {
+        SCOPED_TRACE(mode);
+        HandGame game(mode);
+        if (mode != std::string_view("{}")) game.Catch();
+        game.RunSeconds(0.5f);
+        ASSERT_TRUE(game.Menu() && game.Menu()->Active());
+        game.finger.TapAt(TestPointer::PositionOf(*Ref(Scene::FindFirst<SettingsMenuExtension>()->settingsButton)));
+        game.RunSeconds(0.5f);
+        EXPECT_TRUE(game.Top<SettingsMenu>());
+    }
 }
 
 TEST(WeaponMenu, InCarryModeIsOpenFromTheStartToTheLastKillExceptInBonusLevels) {

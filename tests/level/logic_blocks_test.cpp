@@ -1,4 +1,5 @@
 #include "level/components/events/score_component.h"
+#include "level/runtime/component_definition.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "support/near.h"
@@ -11,11 +12,20 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-/// A level of one block whose outputs 0, 1, 2 and -10 go to the same inputs of a probe.
+/// Those of the outputs 0, 1, 2 and -10 that the block's kind has go to the same inputs of a probe.
 std::string Probed(std::string_view block) {
-    return fmt::format(R"({{ "probe": {{ "kind": "Probe" }},
-        "block": {{ {}, "links": ["0 -> probe", "1 -> probe:1", "2 -> probe:2", "-10 -> probe:-10"] }} }})",
-                       block);
+    const std::string_view kindKey = R"("kind": ")";
+    const std::size_t start = block.find(kindKey) + kindKey.size();
+    const int outputCount = [&] {
+        const TestEngine kinds;
+        return ComponentDefinition::Find(block.substr(start, block.find('"', start) - start))->OutputCount();
+    }();
+    std::string links;
+    for (const int output : {0, 1, 2, -10}) {
+        if (ComponentDefinition::Allows(outputCount, output))
+            links += fmt::format(R"({}"{} -> probe:{}")", links.empty() ? "" : ", ", output, output);
+    }
+    return fmt::format(R"({{ "probe": {{ "kind": "Probe" }}, "block": {{ {}, "links": [{}] }} }})", block, links);
 }
 
 TEST(LogicBlocks, SendWhatTheirInputsCallFor) {

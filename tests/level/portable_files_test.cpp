@@ -108,6 +108,7 @@ TEST(PortableFiles, ARecordWrittenOnAnyProcessorReadsBackWholeAndIsWrittenTheSam
     KeepsakeFile written("Progress/data");
     Fill(written.ValueUnsafe());
     written.SaveValue();
+    written.Flush();  // Saves are written in the background.
     const std::string bytes = Files::Read(written.Path());
     if (const char* processor = std::getenv("KOLVARK_WRITE_PORTABLE_FILES")) {
         Files::WriteAtomically(kFolder / fmt::format("keepsake-{}", processor), bytes);

@@ -34,6 +34,7 @@ std::string SaveRichDiary() {
     diary.routes = {{"north", {kUp, kOne}}, {"east", {}}};
     diary.older = std::make_shared<Diary>(diary);
     file.SaveValue();
+    file.Flush();
     return Files::Read(file.Path());
 }
 
@@ -56,6 +57,7 @@ TEST(ProgressFile, StartsFromTheDefaultAndComesBackAsSaved) {
     DiaryFile second(kFile);
     EXPECT_EQ(second.ValueUnsafe().older->routes.EntryAt(0).second.at(1), kOne);
     first.SaveValue(second.ValueUnsafe());
+    first.Flush();
     EXPECT_EQ(first.ValueUnsafe().coins, 120);
     EXPECT_EQ(Files::Read(first.Path()), bytes);
 }
@@ -74,6 +76,7 @@ TEST(ProgressFile, HoldsOnlyTheFieldsOfItsDataType) {
     DiaryFile file(kFile);
     file.SetDataType(TypeOf<Purse>());
     file.SaveValue();
+    file.Flush();
     EXPECT_EQ(Files::Read(file.Path()), std::string("\x14\x01\x05"
                                                     "coins\x03\x78\0\0\0",
                                                     13));
@@ -115,6 +118,8 @@ TEST(ProgressFile, AProcessKilledWhileSavingLeavesAWholeFile) {
     diary.coins = 0;
     diary.notes.resize(20'000);
     file.SaveValue();
+    file.Flush();  // The child must not inherit a write that the parent's thread has under way.
+    int advanced = 0;
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
@@ -122,16 +127,107 @@ TEST(ProgressFile, AProcessKilledWhileSavingLeavesAWholeFile) {
         usleep(2000 + 370 * round);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        ASSERT_EQ(DiaryFile(kFile).ValueUnsafe().notes.size(), diary.notes.size());
+        const DiaryFile read(kFile);
+        ASSERT_EQ(read.ValueUnsafe().notes.size(), diary.notes.size());
+        advanced += read.ValueUnsafe().coins > 0;
     }
+    EXPECT_GT(advanced, 0) << "the children saved";
 }
 
-TEST(ProgressFile, InputAndOutputErrorsReachTheCaller) {
+TEST(ProgressFile, ABurstOfSavesEndsWithTheLastAndLeavesNoTemporaryFile) {
     TestEngine engine;
+    {
+        DiaryFile file(kFile);
+        file.ValueUnsafe().notes.resize(200'000);
+        for (int coins = 0; coins <= 50; ++coins) {
+            file.ValueUnsafe().coins = coins;
+            file.SaveValue();
+        }
+    }  // Only the end of the file's owner waits.
+    EXPECT_EQ(DiaryFile(kFile).ValueUnsafe().coins, 50);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Settings().dataFolder / "Progress"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::ElementsAre("data"));
+}
+
+/// Each process saves its own record over and over, and the file is always one of them.
+TEST(ProgressFile, TwoProcessesOnOneFolderNeverMixTheirSaves) {
+    TestEngine engine;
+    const std::filesystem::path path = Engine::Settings().dataFolder / kFile;
+    const std::string payloads[] = {std::string(150'000, 'a'), std::string(90'000, 'b')};
+    pid_t savers[2];
+    for (int which = 0; which < 2; ++which) {
+        savers[which] = fork();
+        ASSERT_GE(savers[which], 0);
+        if (savers[which] == 0) {
+            int failures = 0;
+            for (int round = 0; round < 60; ++round) {
+                try {
+                    Files::WriteAtomically(path, payloads[which]);
+                } catch (const IoError&) {
+                    ++failures;
+                }
+            }
+            _exit(failures == 0 ? 0 : 1);
+        }
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_THAT(Files::Read(path), testing::AnyOfArray(payloads));
+}
+
+TEST(ProgressFile, AnUnreadableFileIsKeptBesideTheFirstNewSave) {
+    TestEngine engine;
+    const std::filesystem::path path = Engine::Settings().dataFolder / kFile;
+    const std::string bytes = SaveRichDiary();
+    const std::string damaged = bytes.substr(0, bytes.size() / 2);
+    for (const char* aside : {"data.unreadable", "data.unreadable-2"}) {
+        SCOPED_TRACE(aside);
+        Overwrite(damaged);
+        DiaryFile file(kFile);
+        EXPECT_EQ(file.ValueUnsafe().coins, -1);
+        EXPECT_EQ(Files::Read(path), damaged) << "nothing is touched before a save";
+        file.ValueUnsafe().coins = 7;
+        file.SaveValue();
+        file.Flush();
+        EXPECT_EQ(Files::Read(path.parent_path() / aside), damaged);
+        EXPECT_EQ(DiaryFile(kFile).ValueUnsafe().coins, 7);
+    }
+    EXPECT_EQ(engine.Count("Cannot read"), 2);
+    EXPECT_EQ(engine.Count("is kept as"), 2);
+}
+
+TEST(ProgressFile, AFolderInTheWayGivesTheDefaultAndIsMovedAsideByTheFirstSave) {
+    TestEngine engine;
+    const std::filesystem::path path = Engine::Settings().dataFolder / kFile;
+    create_directories(path / "in the way");
     DiaryFile file(kFile);
-    create_directories(file.Path() / "in the way");
-    EXPECT_THROW(file.SaveValue(), IoError);
-    EXPECT_THROW(DiaryFile{kFile}, IoError);
+    EXPECT_EQ(file.ValueUnsafe().coins, -1);
+    file.ValueUnsafe().coins = 3;
+    file.SaveValue();
+    file.Flush();
+    EXPECT_TRUE(std::filesystem::is_directory(path.string() + ".unreadable/in the way"));
+    EXPECT_EQ(DiaryFile(kFile).ValueUnsafe().coins, 3);
+}
+
+TEST(ProgressFile, AWriteErrorReachesTheNextCallOrTheFailureHandler) {
+    TestEngine engine;
+    const std::filesystem::path blocker = Engine::Settings().dataFolder / "blocker";
+    std::ofstream(blocker) << "a file where a folder should be";
+    DiaryFile file(blocker / "data");
+    file.SaveValue();
+    EXPECT_THROW(file.Flush(), IoError);
+    file.Flush();  // Told once.
+
+    std::vector<std::string> reasons;
+    file.SetFailureHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    file.SaveValue();
+    file.Flush();
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("blocker")));
 }
 
 }  // namespace

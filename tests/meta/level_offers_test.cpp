@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "control/menus/focus_button_tutorial.h"
+#include "flow/menus/level_start_menu.h"
 #include "meta/markets/incremental_menu.h"
 #include "meta/markets/mini_market.h"
+#include "meta/quests/quest_menu.h"
+#include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
 #include "support/test_kolvark.h"
 
@@ -140,6 +144,30 @@ TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {
     EXPECT_EQ(count(), 2);
     game.Restart();
     EXPECT_EQ(count(), 2);
+}
+
+/// The hint darkens the whole screen but its offer, so a menu over the start menu must not be left under it.
+TEST(FreeOfferHint, WaitsUntilTheStartMenuIsOnTopAgain) {
+    TestKolvark game({.levelNumber = 3, .remote = kFirstOfferFree});
+    ASSERT_FALSE(Scene::FindFirst<FocusButtonTutorialCanvas>()) << "the market has not looked yet";
+    game.Tap("Quests/Button");
+    QuestMenu& quests = game.AwaitMenu<QuestMenu>();
+    game.RunSeconds(2);
+    EXPECT_FALSE(Scene::FindFirst<FocusButtonTutorialCanvas>());
+    game.Tap("Panel/Back");
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_TRUE(Scene::FindFirst<FocusButtonTutorialCanvas>());
+    EXPECT_FALSE(TestPointer::CanTap("Quests/Button"));
+
+    // Once it shows, a menu pushed over the start menu takes it away, and it comes back with the start menu.
+    ASSERT_TRUE(game.Flow().PushMenu(quests));
+    game.AwaitMenu<QuestMenu>();
+    EXPECT_FALSE(Scene::FindFirst<FocusButtonTutorialCanvas>());
+    ASSERT_TRUE(game.Flow().PopMenuControlled(quests));
+    game.AwaitMenu<LevelStartMenu>();
+    game.Tap("Offers/Claim");
+    EXPECT_FALSE(Scene::FindFirst<FocusButtonTutorialCanvas>());
+    EXPECT_EQ(game.Progress().GetQuantityItemSet(Assets::Load<ItemSet>("items/weapons"))[1], 2);
 }
 
 TEST(OfferPause, TapToPlayWaitsAMomentWhileOffersShowButTheButtonsDoNot) {

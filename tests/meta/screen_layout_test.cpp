@@ -1,17 +1,22 @@
 #include "flow/items/item_set.h"
+#include "flow/market/base_market_menu.h"
 #include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
+#include "hand/status/hand_health_canvas.h"
 #include "hand/status/hand_status_module.h"
+#include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_menu.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "meta/quests/quest_menu.h"
+#include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
 #include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/pointer/pointer_router.h"
+#include "platform/ui/widgets/label.h"
 #include "support/test_kolvark.h"
 #include "support/test_screen.h"
 
@@ -64,6 +69,64 @@ std::vector<std::string> TargetFaults(Vector2Int size, const std::vector<std::st
 
 constexpr Vector2Int kSizes[] = {{540, 960}, {540, 1260}};
 
+/// The screen pixels of what an element shows: the letters of a label, else its whole rectangle.
+Rect ShownRect(const Component& element) {
+    const RectTransform& rect = RectTransform::Of(element);
+    const auto* label = element.GetComponent<Label>();
+    return label ? rect.ScreenRectOf(label->TextBounds()) : rect.ScreenRect();
+}
+
+/// Each pair of shown elements, one from each list, that overlap on the screen or come closer than `gap` pixels.
+std::vector<std::string> Overlaps(const std::vector<const Component*>& these,
+                                  const std::vector<const Component*>& those, float gap = 0) {
+    const float slack = 0.5f - gap;
+    std::vector<std::string> found;
+    for (const Component* one : these) {
+        if (!one->GetSceneObject().ActiveInHierarchy()) continue;
+        const Rect a = ShownRect(*one);
+        const Rect shrunk{a.x + slack, a.y + slack, a.width - 2 * slack, a.height - 2 * slack};
+        for (const Component* other : those) {
+            if (other->GetSceneObject().ActiveInHierarchy() && shrunk.Overlaps(ShownRect(*other)))
+                found.push_back(one->GetSceneObject().Path() + " overlaps " + other->GetSceneObject().Path());
+        }
+    }
+    return found;
+}
+
+std::vector<const Component*> Hearts() {
+    std::vector<const Component*> hearts;
+    const HandHealthCanvas& canvas = *Ref(Scene::FindFirst<HandHealthCanvas>());
+    for (int i = 0; i < canvas.healths.Count(); ++i) hearts.push_back(&canvas.healths[i]);
+    return hearts;
+}
+
+TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Every weapon in stock, so that the panel is as wide as it gets.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              for (const auto [id, item] : weapons.items.AllPairs())
+                                  progress.GetQuantityItemSet(weapons).Set(id, 2);
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        std::vector<const Component*> shown;
+        for (const char* hint : {"templates/weapons/parts/swipe_hint", "templates/end_run/trail"}) {
+            SceneObject& object = game.Spawn(hint);
+            Ref(object.GetTransform().FindDescendant("Sign"))->GetSceneObject().SetActive(true);
+            shown.push_back(&RectTransform::Of(*Ref(object.GetTransform().FindDescendant("Words"))));
+        }
+        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+            for (int i = 0; i < menu->buttons.Count(); ++i) shown.push_back(&menu->buttons[i]);
+        }
+        game.RunSeconds(1);
+        screen.Draw();
+        EXPECT_GT(shown.size(), 3u) << "the weapons panel shows the weapons";
+        EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+    }
+}
+
 TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
@@ -111,6 +174,19 @@ TEST(ScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
         game.RunSeconds(4);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+
+        // Each mission done, so that its text stands beside its Done button.
+        std::vector<const Component*> texts, buttons;
+        for (QuestMenuItem* row : Scene::FindAll<QuestMenuItem>()) {
+            row->SetState(QuestMenuItem::COMPLETED_STATE, 0);
+            texts.push_back(row->styledTexts.at(0).Get());
+            buttons.push_back(&RectTransform::Of(*Ref(row->GetTransform().Find("Done"))));
+        }
+        game.RunSeconds(0.5f);
+        screen.Draw();
+        ASSERT_FALSE(texts.empty());
+        // The button swells as it pulses and casts a shadow beyond its rectangle.
+        EXPECT_THAT(Overlaps(texts, buttons, 28 * PixelsPerReferencePixel(size)), testing::IsEmpty());
     }
 }
 
@@ -140,6 +216,34 @@ TEST(ScreenLayout, TheFailScreenAndTheSettingsKeepTheirTargetsWholeAndApart) {
         game.RunSeconds(0.5f);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, EveryPageOfTheShopKeepsItsTargetsWholeAndApart) {
+    // Only the first size: on the taller one a test tap on the start menu's Shop does not open it yet.
+    for (const Vector2Int& size : {kSizes[0]}) {
+        SCOPED_TRACE(size.y);
+        TestKolvark game({.levelNumber = 4});
+        TestScreen screen(size);
+        game.AwaitMenu<LevelStartMenu>();
+        game.Tap("Shop");
+        game.AwaitMenu<BaseMarketMenu>();
+        std::vector<Ref<RectTransform>> tabs;
+        for (const Pressable& pressable : Engine::Get<PointerRouter>().Pressables()) {
+            if (pressable.object->Path().find("Tabs/Tab") != std::string::npos)
+                tabs.emplace_back(RectTransform::Of(*pressable.object));
+        }
+        game.RunSeconds(1);
+        screen.Draw();
+        EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        // The other pages, among them the one of skins for ads.
+        ASSERT_EQ(tabs.size(), 2u);
+        for (const Ref<RectTransform>& tab : tabs) {
+            game.finger.Tap(*tab);
+            game.RunSeconds(1);
+            screen.Draw();
+            EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "flow/progress/a_game_progress.h"
+#include "level/serialization/game_progress_data.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/physics3d/configurable_joint.h"
@@ -160,7 +161,9 @@ private:
 
     void HashOutcome() {
         for (const Rigidbody* body : _player->GetComponentsInChildren<Rigidbody>()) _hash.Add(body->GetPose());
-        _hash.Add(Files::Read(Engine::Settings().dataFolder / _session.Flow()->Context().saveFile));
+        AGameContext& context = _session.Flow()->Context();
+        context.GetGameProgress()->Flush();  // Saves are written in the background.
+        _hash.Add(Files::Read(Engine::Settings().dataFolder / context.saveFile));
     }
 
     Session& _session;

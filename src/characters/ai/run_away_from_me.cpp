@@ -1,6 +1,7 @@
 #include "characters/ai/run_away_from_me.h"
 
 #include "characters/ai/holdable_influencer.h"
+#include "control/level_period.h"
 #include "flow/context/a_game_context.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
@@ -17,7 +18,7 @@ VARKEL_FIELDS(RunAwayFromMe::TargetDetector);
 
 void RunAwayFromMe::OnCreate() {
     enabledByDefault = Grindle::GetRemoteInt(remoteConfigKey.characterEscapingBehaviour, enabledByDefault) != 0;
-    startingLevel = Grindle::GetRemoteInt(remoteConfigKey.startingLevelToEscape, startingLevel + 1) - 1;
+    startingLevel = GetRemoteLevelIndex(remoteConfigKey.startingLevelToEscape, startingLevel);
     UpdateZone();
     character->NotifyOnStart([this](HandCharacter&) { OnHandStarted(); });
 }

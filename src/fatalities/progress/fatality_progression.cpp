@@ -1,6 +1,7 @@
 #include "fatalities/progress/fatality_progression.h"
 
 #include "control/context/kolvark_level_set.h"
+#include "control/level_period.h"
 #include "core/effects/a_reusable_item.h"
 #include "flow/context/a_game_context.h"
 #include "flow/levels/base_level_player.h"
@@ -29,7 +30,7 @@ constexpr int kFirstProgressLevel = 1;
 
 void FatalityProgression::Prepare(BaseMenu& menu) {
     if (std::exchange(_firstTime, false)) {
-        showAfterLevel = Grindle::GetRemoteInt(remote_showAfterLevel, showAfterLevel + 1) - 1;
+        showAfterLevel = GetRemoteLevelIndex(remote_showAfterLevel, showAfterLevel);
     }
     MenuManager& flow = menu.Flow();
     // A level set of another game has no table of fatalities, and nothing to show.

@@ -5,6 +5,7 @@
 #include "characters/components/character_values.h"
 #include "control/controls.h"
 #include "control/game_component.h"
+#include "control/level_period.h"
 #include "fatalities/run/end_sequence_road_piece.h"
 #include "flow/context/a_game_context.h"
 #include "hand/hand_character.h"
@@ -56,7 +57,7 @@ void Run::LateStart() {
     }
 
     endSequenceEnabled = Grindle::GetRemoteInt(remote_EndSequenceEnabled, endSequenceEnabled ? 1 : 0) != 0;
-    endSequenceStartLevel = Grindle::GetRemoteInt(remote_EndSeqeunceStartLevel, endSequenceStartLevel + 1) - 1;
+    endSequenceStartLevel = GetRemoteLevelIndex(remote_EndSeqeunceStartLevel, endSequenceStartLevel);
     GameOf(Player()).handleEndSequence.Add(this, &Run::HandleEndSequence);
 
     const SceneObject& config = *Random().Pick(interactablesConfigs);

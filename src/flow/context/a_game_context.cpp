@@ -84,6 +84,16 @@ std::optional<int> AGameContext::LastOpenedLevelNumber() const {
     return index + 1;
 }
 
+void AGameContext::SetGameProgress(std::shared_ptr<GameProgressData> file) {
+    if (file)
+        file->SetFailureHandler([](const std::string& reason) { Log::Error("Cannot save the progress: {}", reason); });
+    _gameProgress = std::move(file);
+}
+
+void AGameContext::OnApplicationPause(bool paused) {
+    if (paused && _gameProgress) _gameProgress->Flush();
+}
+
 AGameProgress& AGameContext::GameProgressValue() const {
     if (!_gameProgress) throw NullReferenceError("The game context has no progress file yet.");
     return dynamic_cast<AGameProgress&>(_gameProgress->ValueUnsafe());

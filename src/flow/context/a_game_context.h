@@ -92,9 +92,11 @@ class AGameContext : public Behaviour {
 
     /// The progress file; null before the context's creation.
     GameProgressData* GetGameProgress() const { return _gameProgress.get(); }
-    void SetGameProgress(std::shared_ptr<GameProgressData> file) { _gameProgress = std::move(file); }
+    /// A failed save of `file` is logged from then on.
+    void SetGameProgress(std::shared_ptr<GameProgressData> file);
     AGameProgress& GameProgressValue() const;
-    /// Writes the progress file. A failure is logged, leaves the old file whole and gives false; the game goes on.
+    /// Hands the progress to the progress file, which writes it in the background. A failure is logged, leaves the old
+    /// file whole and, where it shows at once, gives false; the game goes on.
     bool SaveProgress();
 
     /// True until the hand-over, and after it when a level that stood in the scene is played without the flow.
@@ -113,6 +115,8 @@ protected:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// The system may end a paused game without a word, so the last save is finished first.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void ExtensionLoaded(const AssetLoad& operation);

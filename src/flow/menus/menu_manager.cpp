@@ -262,11 +262,30 @@ void MenuManager::SetLoadingShown(bool shown) {
 void MenuManager::Abandon(ActionType failed) {
     _queue.clear();
     if (failed == Type::Level && CurrentPlayer()) _queue.push_back(Close(Type::Level));
-    // The player needs something to tap.
-    if (!TopMenu() && mainMenu.menuRes && failed != Type::MainMenu)
+    // The player needs something to tap: the main menu or, in a game without one, the level after the broken one.
+    if (!TopMenu() && mainMenu.menuRes && failed != Type::MainMenu) {
         _queue.push_back(Open(Type::MainMenu).Immediately());
+    } else if (failed == Type::Level && !mainMenu.menuRes && PassOverLevel()) {
+        _queue.insert(_queue.end(), {Open(Type::Level), Close(Type::Loading), Open(Type::Hud)});
+        return ConsumeQueue();
+    }
     if (failed != Type::Loading) _queue.push_back(Close(Type::Loading));
     ConsumeQueue();
+}
+
+bool MenuManager::PassOverLevel() {
+    const ALevelSet& levels = Context().GetLevelData();
+    int levelCount = 0;
+    for (int world = 0; world < levels.WorldCount(); ++world) levelCount += levels.GetLevelCount(world);
+    LevelId next = _lastId;
+    // Past the last level the order starts again.
+    if (!levels.TryIncreaseLevel(next)) next = levels.ToNearestLevelId(LevelId::New(0, 0));
+    if (++_levelsPassedOver >= levelCount || next == _lastId) {
+        Log::Error("No level can be loaded.");
+        return false;
+    }
+    _id = next;
+    return true;
 }
 
 LevelSelectMenu* MenuManager::PrepareLevelSelectMenu() {

@@ -122,6 +122,8 @@ private:
     BaseMenu* PrepareMenuOf(const Action& action);
     void SetLoadingShown(bool shown);
     void Abandon(ActionType failed);
+    /// Aims at the level after the one that failed, unless every level has failed in turn.
+    bool PassOverLevel();
     void BecomeIdle();
     std::function<void()> Continuation();
     Action UseLevelMenus(GameOverMenu* levelGameOverMenu, PauseMenu* levelPauseMenu);
@@ -143,6 +145,8 @@ private:
     /// The level to open next, and the one opened last.
     LevelId _id;
     LevelId _lastId;
+    /// Levels that failed to load one after the other, each passed over for the next.
+    int _levelsPassedOver = 0;
     std::deque<Action> _queue;
     std::deque<std::function<void()>> _onAvailable;
     bool _isBusy = false;

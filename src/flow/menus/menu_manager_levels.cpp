@@ -49,6 +49,7 @@ void MenuManager::LoadLevelCompleted(const AssetLoad& load, const Extras& args) 
 }
 
 void MenuManager::OnLevelStart(LevelPlayer& player) {
+    _levelsPassedOver = 0;
     player.OnLoadFailed.Remove(this, &MenuManager::OnLevelFailedToStart);
     ConsumeQueue();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "level/runtime/base_component.h"
 #include "level/runtime/component_interfaces.h"
@@ -16,15 +18,86 @@ public:
     /// The `BaseComponent` class that records of this kind are read into.
     virtual const TypeInfo& DataType() const = 0;
 
+    /// Said of a kind whose inputs or outputs are not known, so that links to or from it are not checked.
+    static constexpr int kUnknownCount = -1;
+    /// Numbers from 0 to this are the plain inputs and outputs; those outside it are channels of a kind's own, such
+    /// as a spawner's outputs for its objects' slots, and are not checked.
+    static constexpr int kHighestPlainNumber = 63;
+    /// One past the highest input of `enum Input`, or 1 for a kind that only answers what it is (input 0).
+    virtual int InputCount() const { return kUnknownCount; }
+    /// One past the highest output of `enum Output`.
+    virtual int OutputCount() const { return kUnknownCount; }
+
+    static bool Allows(int count, int number) {
+        return count == kUnknownCount || number < 0 || number > kHighestPlainNumber || number < count;
+    }
+
     /// The one definition of a kind. "Timer" also finds `TimerComponent`. Null without such a kind.
     static ComponentDefinition* Find(std::string_view name);
 };
 
-/// Base of a kind whose record is `Kind::Data`.
+namespace ComponentNumbers {
+
+/// Whether `V` is a named enumerator: the compiler spells an unnamed value as a cast, "(Type)5".
+template <auto V>
+constexpr bool IsNamed() {
+    const std::string_view name = __PRETTY_FUNCTION__;
+    const std::size_t value = name.rfind("V = ");
+    return value != std::string_view::npos && name[value + 4] != '(';
+}
+
+template <class E, int... I>
+constexpr int OnePastHighest(std::integer_sequence<int, I...>) {
+    int count = 0;
+    ((count = IsNamed<static_cast<E>(I)>() ? I + 1 : count), ...);
+    return count;
+}
+
+/// An enum without a plain number leaves the plain numbers to the kind, as a list does with its element indices.
+template <class E>
+constexpr int Count() {
+    const int count =
+        OnePastHighest<E>(std::make_integer_sequence<int, ComponentDefinition::kHighestPlainNumber + 1>());
+    return count == 0 ? ComponentDefinition::kUnknownCount : count;
+}
+
+template <class T>
+concept HasInputs = std::is_enum_v<typename T::Input>;
+template <class T>
+concept HasOutputs = std::is_enum_v<typename T::Output>;
+
+}  // namespace ComponentNumbers
+
+/// Base of a kind whose record is `Kind::Data`. Its `enum Input` and `enum Output`, on the kind or on its record,
+/// give the numbers that level files may link.
 template <class Kind>
 class ComponentKind : public ComponentDefinition {
 public:
     const TypeInfo& DataType() const override { return Kind::Data::StaticType(); }
+
+    int InputCount() const override {
+        using Data = typename Kind::Data;
+        if constexpr (ComponentNumbers::HasInputs<Kind>) {
+            return ComponentNumbers::Count<typename Kind::Input>();
+        } else if constexpr (ComponentNumbers::HasInputs<Data>) {
+            return ComponentNumbers::Count<typename Data::Input>();
+        } else if constexpr (std::is_same_v<decltype(&Data::HandleInput),
+                                            Value (BaseComponent::*)(ILogicComponent*, int, const Value&)>) {
+            return 1;
+        } else {
+            return kUnknownCount;
+        }
+    }
+
+    int OutputCount() const override {
+        if constexpr (ComponentNumbers::HasOutputs<Kind>) {
+            return ComponentNumbers::Count<typename Kind::Output>();
+        } else if constexpr (ComponentNumbers::HasOutputs<typename Kind::Data>) {
+            return ComponentNumbers::Count<typename Kind::Data::Output>();
+        } else {
+            return kUnknownCount;
+        }
+    }
 };
 
 }  // namespace Varkel

@@ -62,7 +62,10 @@ void LevelFileReader::Read(const Json& file) {
     _piece._isBeingRead = false;
 
     for (int id = 0; id < std::ssize(_elements); ++id) CheckParent(id);
-    if (const Json* links = file.Find("links")) _piece._connections = ReadLinks(*links);
+    if (const Json* links = file.Find("links")) {
+        _piece._connections = ReadLinks(*links);
+        CheckNumbers(*links, _piece._connections, ComponentDefinition::kUnknownCount);
+    }
 }
 
 void LevelFileReader::ReadElement(Element& element) {
@@ -108,6 +111,22 @@ void LevelFileReader::ReadWiring(Element& element, BaseComponent& record) const 
     if (const Json* links = element.entry->Find("links")) {
         if (!record.Connections()) links->Fail("this kind has no outputs");
         record.SetConnections(ReadLinks(*links));
+        CheckNumbers(*links, *record.Connections(), KindOf(*element.entry).OutputCount());
+    }
+}
+
+void LevelFileReader::CheckNumbers(const Json& list, const LogicConnections& links, int outputCount) const {
+    for (std::size_t index = 0; index < links.List().size(); ++index) {
+        const LogicConnection& link = links.List()[index];
+        const Json& place = list.Items()[index];
+        if (!ComponentDefinition::Allows(outputCount, link.output))
+            place.Fail(fmt::format("there is no output {}: this kind has {}", link.output, outputCount));
+        if (link.target == Piece::InnerConnections::kId) continue;
+        const ComponentDefinition& target = KindOf(*_elements[link.target].entry);
+        const int inputCount = target.InputCount();
+        if (!ComponentDefinition::Allows(inputCount, link.input))
+            place.Fail(fmt::format("\"{}\" has no input {}: its kind has {}", _piece._names[link.target], link.input,
+                                   inputCount));
     }
 }
 

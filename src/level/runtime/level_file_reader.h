@@ -27,6 +27,8 @@ private:
     void ReadElement(Element& element);
     void ReadRecord(const Json& entry, BaseComponent& record);
     void ReadWiring(Element& element, BaseComponent& record) const;
+    /// Each link of `list` leaves by an output that its sender has and arrives at an input that its target has.
+    void CheckNumbers(const Json& list, const LogicConnections& links, int outputCount) const;
     void CheckParent(int id) const;
     LogicConnections ReadLinks(const Json& list) const;
     Json ResolveNames(const Json& json) const;

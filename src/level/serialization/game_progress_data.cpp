@@ -1,13 +1,18 @@
 #include "level/serialization/game_progress_data.h"
 
 #include "level/serialization/binary_object_data.h"
+#include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/scene/engine.h"
 
 namespace Varkel {
 
 GameProgressData::GameProgressData(const TypeInfo& dataType, const std::filesystem::path& filePath, Formatter formatter)
-    : formatter(std::move(formatter)), _dataType(&dataType), _path(Engine::Settings().dataFolder / filePath) {
+    : formatter(std::move(formatter)),
+      _dataType(&dataType),
+      _path(Engine::Settings().dataFolder / filePath),
+      _writer(_path) {
     std::error_code ignored;  // A folder that cannot be made is no reason not to play; each save reports it.
     if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ignored);
     _t = ReadFile();
@@ -18,7 +23,17 @@ void GameProgressData::SaveValue() {
     if (&_t->GetType() != _dataType) CopyFields(*_t, *(reshaped = NewRecord()));
     const std::vector<std::uint8_t> bytes =
         BinaryObjectData::From((reshaped ? reshaped : _t)->Reflect(), formatter).data;
-    Files::WriteAtomically(_path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (_unreadable) KeepUnreadableFile();
+    _writer.Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+void GameProgressData::KeepUnreadableFile() {
+    std::error_code ignored;  // Gone since it was read: nothing to keep.
+    if (std::filesystem::symlink_status(_path, ignored).type() != std::filesystem::file_type::not_found) {
+        const std::filesystem::path aside = Files::MoveAside(_path, kUnreadableSuffix);
+        Log::Warning("The unreadable {} is kept as {}.", _path.string(), aside.string());
+    }
+    _unreadable = false;
 }
 
 void GameProgressData::SaveValue(const Reflected& value) {
@@ -30,15 +45,19 @@ void GameProgressData::SaveValue(const Reflected& value) {
     SaveValue();
 }
 
-std::unique_ptr<Reflected> GameProgressData::ReadFile() const {
+std::unique_ptr<Reflected> GameProgressData::ReadFile() {
     std::error_code ignored;  // If it cannot be told, reading says why.
-    if (std::filesystem::status(_path, ignored).type() == std::filesystem::file_type::not_found) return NewRecord();
+    if (std::filesystem::symlink_status(_path, ignored).type() == std::filesystem::file_type::not_found)
+        return NewRecord();
 
-    const std::string bytes = Files::Read(_path);
     std::unique_ptr<Reflected> record = NewRecord();
     try {
+        const std::string bytes = Files::Read(_path);
         BinaryObjectData{{bytes.begin(), bytes.end()}}.UpdateValues(record->Reflect(), formatter);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // Playing on from the defaults beats not playing; the file is kept for whoever can mend it.
+        Log::Warning("Cannot read {}, so it starts afresh: {}", _path.string(), error.what());
+        _unreadable = true;
         return NewRecord();
     }
     return record;

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "level/serialization/formatter.h"
+#include "platform/base/files.h"
 
 namespace Varkel {
 
 /// One record kept in one file of the data folder, in the tagged format. The file is read once, here, and from then
-/// on only written. A missing or damaged file gives a default record; an `IoError` always reaches the caller.
+/// on only written, off the calling thread. A missing file gives a default record; so does one that cannot be read,
+/// with a warning, and the first save keeps it beside the new one under the suffix ".unreadable".
 class GameProgressData {
 public:
     /// `dataType` derives from `Reflected`. An absolute `filePath` stands alone.
@@ -28,22 +30,38 @@ public:
     /// The record is always ready, so this calls back before it returns.
     void RequestValue(const std::function<void(Reflected&)>& callback) const { callback(*_t); }
 
-    /// Replaces the file with the record in memory. However that ends, the file is whole: the old one or the new.
+    /// Takes a copy of the record in memory and returns; the file is replaced with it on a thread of its own, after
+    /// the save under way if there is one. However that ends, the file is whole: the old one or the new. An `IoError`
+    /// goes to the failure handler or, without one, to the next call of this or `Flush`.
     void SaveValue();
 
     /// Saves `value`, usually the record itself. Any other is copied into the record first, so references stay good.
     void SaveValue(const Reflected& value);
 
+    /// Waits until the file holds the last save. The record's owner is destroyed no sooner. Throws `IoError`.
+    void Flush() { _writer.Flush(); }
+    /// Told, on the saving thread, why a save failed.
+    void SetFailureHandler(Files::BackgroundWriter::FailureHandler onFailure) {
+        _writer.SetFailureHandler(std::move(onFailure));
+    }
+
+    /// The suffix of a file that could not be read, kept when the first save replaces it.
+    static constexpr const char* kUnreadableSuffix = "unreadable";
+
     Formatter formatter;
 
 private:
-    std::unique_ptr<Reflected> ReadFile() const;
+    std::unique_ptr<Reflected> ReadFile();
+    void KeepUnreadableFile();
     std::unique_ptr<Reflected> NewRecord() const;
     void CopyFields(const Reflected& from, Reflected& to) const;
 
     const TypeInfo* _dataType;
     std::filesystem::path _path;
     std::unique_ptr<Reflected> _t;
+    /// The file on disk holds something that this record did not come from.
+    bool _unreadable = false;
+    Files::BackgroundWriter _writer;
 };
 
 /// A progress file that holds a `T`.

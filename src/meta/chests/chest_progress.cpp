@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/context/kolvark_game_context.h"
+#include "control/level_period.h"
 #include "flow/items/item_set.h"
 #include "flow/levels/base_level_player.h"
 #include "flow/progress/a_game_progress.h"
@@ -23,7 +24,7 @@ ChestProgress* ChestProgress::Get(const AGameContext& context) {
 void ChestProgress::Init(AGameContext& context) {
     _context = context;
     GameContextOf(context).chestProgress = this;
-    if (!remote_startLevel.empty()) startLevelIndex = Grindle::GetRemoteInt(remote_startLevel, startLevelIndex + 1) - 1;
+    if (!remote_startLevel.empty()) startLevelIndex = GetRemoteLevelIndex(remote_startLevel, startLevelIndex);
     if (!remote_keySpawnPeriod.empty()) keySpawnPeriod = Grindle::GetRemoteFloat(remote_keySpawnPeriod, keySpawnPeriod);
     if (!remote_menuMode.empty()) menuMode = static_cast<ChestMenuMode>(Grindle::GetRemoteInt(remote_menuMode, 0));
 }

@@ -1,6 +1,7 @@
 #include "meta/gifts/gift_progress.h"
 
 #include "control/context/kolvark_game_context.h"
+#include "control/level_period.h"
 #include "flow/items/item_group_data.h"
 #include "flow/progress/a_game_progress.h"
 #include "meta/store.h"
@@ -47,7 +48,7 @@ void GiftProgress::OnCreate() {
     context->giftProgress = this;
     _context = *context;
 
-    _startLevelIndex = Grindle::GetRemoteInt(remote_start_level, defaultStartLevel) - 1;
+    _startLevelIndex = GetRemoteLevelIndex(remote_start_level, defaultStartLevel - 1);
     const int frequency = Grindle::GetRemoteInt(remote_skin_frequency, defaultGiftFrequency);
     _progressionStep = frequency == 0 ? kInfinity : 1 / static_cast<float>(frequency);
     const AGameProgress& saved = context->GameProgressValue();

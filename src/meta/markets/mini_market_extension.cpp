@@ -32,6 +32,7 @@ KolvarkGameContext& MiniMarketExtension::Context() const {
 
 void MiniMarketExtension::Prepare(BaseMenu& menu) {
     _menuManager = menu.Flow();
+    _startMenu = menu;
     if (!_marketInstance) {
         _tapToPlayDelay = Grindle::GetRemoteFloat(MINI_MARKET_TAPTOPLAY_DELAY, _tapToPlayDelay);
         _marketInstance.emplace(*miniMarketRes, menu);
@@ -41,7 +42,7 @@ void MiniMarketExtension::Prepare(BaseMenu& menu) {
         _incrementalInstance->Menu().onIncrement.Add(this, &MiniMarketExtension::OnIncrementalUpdate);
         Own(_marketInstance->Menu().GetSceneObject());
         Own(_incrementalInstance->Menu().GetSceneObject());
-        menu.onFocusChange.Add(this, &MiniMarketExtension::RefreshPrices);
+        menu.onFocusChange.Add(this, &MiniMarketExtension::OnStartMenuFocus);
         menu.onClose.Add(this, [this](BaseMenu&) { EndTutorial(); });
     }
     if (!_session.IsNew(_menuManager->CurrentPlayer())) return;
@@ -51,12 +52,17 @@ void MiniMarketExtension::Prepare(BaseMenu& menu) {
     const bool upgrades = standard && ShouldOfferUpgrades();
     const bool market = standard && ShouldBeActivated();
     _showOff = {};
+    _freeOfferSought = false;
     _incrementalInstance->SetEnabled(upgrades);
     _marketInstance->SetEnabled(market);
     if (upgrades || market) DelayTapToPlay();
     if (market) {
-        _menuManager->CurrentPlayer()->GetFixedRoutineManager().DoRoutine([this] { LookForFreeOffer(); },
-                                                                          kFreeOfferSearchSeconds);
+        _menuManager->CurrentPlayer()->GetFixedRoutineManager().DoRoutine(
+            [this] {
+                _freeOfferSought = true;
+                LookForFreeOffer();
+            },
+            kFreeOfferSearchSeconds);
     }
 }
 
@@ -85,6 +91,9 @@ void MiniMarketExtension::LookForFreeOffer() {
     const MiniMarket& market = _marketInstance->Menu();
     // A closed market still holds the offers of its last opening.
     if (isTutorialLevel || market.CurrentState() != BaseMenu::State::Open) return;
+    if (!_startMenu || _menuManager->TopMenu() != _startMenu.Get() ||
+        _startMenu->CurrentState() != BaseMenu::State::Open)
+        return;
     const UIItem* freeOffer = market.GetItemWithState(MiniMarket::c_stateFullFree);
     if (!freeOffer) return;
     isTutorialLevel = true;
@@ -100,6 +109,15 @@ void MiniMarketExtension::EndTutorial() {
     if (!std::exchange(isTutorialLevel, false)) return;
     focusButtonTutorial.DisableTutorial();
     SetShown(*_marketInstance->Menu().backButton, true);
+}
+
+void MiniMarketExtension::OnStartMenuFocus(bool isFocused) {
+    if (!isFocused) {
+        EndTutorial();
+    } else if (_freeOfferSought) {
+        LookForFreeOffer();
+    }
+    RefreshPrices(isFocused);
 }
 
 /// Both panels, and the menus opened over them, spend the same coins.

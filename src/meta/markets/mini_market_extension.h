@@ -49,6 +49,8 @@ private:
     void DelayTapToPlay();
     void LookForFreeOffer();
     void EndTutorial();
+    /// The hint covers the whole screen, so it shows only while the start menu is the top menu.
+    void OnStartMenuFocus(bool isFocused);
     void RefreshPrices(bool isFocused);
 
     SessionWatch _session;
@@ -59,7 +61,10 @@ private:
     /// Seconds.
     float _tapToPlayDelay = 2;
     Ref<MenuManager> _menuManager;
+    Ref<BaseMenu> _startMenu;
     ItemSet::ItemPath _showOff;
+    /// The market of this play has been looked over for a free offer once, so a return to the start menu looks again.
+    bool _freeOfferSought = false;
 };
 
 /// Fades a skip button in after a delay, once for each play of a level.

@@ -181,6 +181,10 @@ void AnimatorController::ReadContent(const Json& json, ContentReader&) {
     if (const Json* list = json.Find("layers")) {
         for (const Json& layer : list->Items()) layers.push_back(LayerReader(*this).Read(layer));
     }
+    for (const Parameter& parameter : parameters) AnimatorId::NoteDefined(parameter.id);
+    for (const Layer& layer : layers) {
+        for (const State& state : layer.states) AnimatorId::NoteDefined(state.id);
+    }
 }
 
 }  // namespace Varkel

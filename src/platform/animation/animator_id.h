@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/reflect/reflected.h"
 
@@ -38,7 +40,19 @@ class AnimatorId {
         return hash == 0 ? 1 : static_cast<int>(hash);
     }
 
+    /// A name is remembered, with its place, for `ToString` and `ContentNames`.
     void ReadContent(const Json& json, ContentReader& reader);
+
+    struct ContentName {
+        std::string name;
+        /// The error that names its first place in a file, should it name nothing.
+        std::string mistake;
+    };
+    /// Marks an id as one that an animator has, as a state or a parameter.
+    static void NoteDefined(int id);
+    /// The ids that content has given by name while the engine runs, in the order first read, that no animator read
+    /// so far has.
+    static std::vector<ContentName> UndefinedContentNames();
 
 private:
     int _hash = 0;

@@ -82,7 +82,8 @@ bool Json::AsBool() const {
 double Json::AsDouble() const {
     if (_string == "Infinity") return std::numeric_limits<double>::infinity();
     if (_string == "-Infinity") return -std::numeric_limits<double>::infinity();
-    if (_string == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    // Not-a-number is what a failed sum gives, not a value that anyone means to write down.
+    if (_string == "NaN") Fail("\"NaN\" is not a number");
     Expect(Kind::Number);
     return _number;
 }
@@ -173,8 +174,12 @@ Json& Json::PlaceAt(const Json& other) {
 }
 
 void Json::Fail(std::string_view message) const {
+    throw ContentError(Mistake(message));
+}
+
+std::string Json::Mistake(std::string_view message) const {
     const std::string place = _source ? fmt::format("{}:{}: ", *_source, _line) : "";
-    throw ContentError(place + (_key.empty() ? "" : Quote(_key) + ": ") + std::string(message));
+    return place + (_key.empty() ? "" : Quote(_key) + ": ") + std::string(message);
 }
 
 void Json::Expect(Kind kind) const {

@@ -48,7 +48,7 @@ public:
     bool IsObject() const { return _kind == Kind::Object; }
 
     bool AsBool() const;
-    /// A number, or one of the texts "Infinity", "-Infinity" and "NaN".
+    /// A number, or one of the texts "Infinity" and "-Infinity".
     double AsDouble() const;
     float AsFloat() const;
     /// A whole number.
@@ -79,6 +79,8 @@ public:
 
     /// Throws a `ContentError` reading "source:line: "key": message".
     [[noreturn]] void Fail(std::string_view message) const;
+    /// The text of that error, for one that is found later.
+    std::string Mistake(std::string_view message) const;
 
 private:
     friend class JsonBuilder;

@@ -10,7 +10,9 @@
 namespace Varkel {
 
 StoredSettings::StoredSettings()
-    : _path(Engine::Settings().dataFolder / "preferences.json"), _values(ReadOptionalDocument(_path)) {}
+    : _path(Engine::Settings().dataFolder / "preferences.json"),
+      _values(ReadOptionalDocument(_path)),
+      _writer(_path, [](const std::string& reason) { Log::Error("Cannot save the settings: {}", reason); }) {}
 
 bool StoredSettings::HasKey(std::string_view key) const {
     return _values.Find(key) != nullptr;
@@ -46,12 +48,8 @@ void StoredSettings::DeleteAll() {
     Save();
 }
 
-void StoredSettings::Save() const {
-    try {
-        Files::WriteAtomically(_path, _values.Dump() + '\n');
-    } catch (const IoError& error) {
-        Log::Error("Cannot save the settings: {}", error.what());
-    }
+void StoredSettings::Save() {
+    _writer.Write(_values.Dump() + '\n');
 }
 
 }  // namespace Varkel

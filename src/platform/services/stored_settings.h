@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/files.h"
 #include "platform/base/json.h"
 
 namespace Varkel {
 
 /// A few of the player's choices, kept in the data folder apart from the saved progress. Every change is written at
-/// once; one that cannot be written is logged and lasts for this run.
+/// once, in the background; one that cannot be written is logged and lasts for this run.
 class StoredSettings {
 public:
     StoredSettings();
@@ -24,10 +25,11 @@ public:
     void DeleteAll();
 
 private:
-    void Save() const;
+    void Save();
 
     std::filesystem::path _path;
     Json _values;
+    Files::BackgroundWriter _writer;
 };
 
 }  // namespace Varkel

@@ -15,6 +15,7 @@ class AnimatedLamp : public Behaviour {
 
     Color color = kWhite;
     bool lit = false;
+    AnimatorId favourite;
     int changes = 0;
     std::vector<float> rings;
 
@@ -24,7 +25,7 @@ class AnimatedLamp : public Behaviour {
 };
 
 VARKEL_DESCRIBE(AnimatedLamp) {
-    VARKEL_STORE(color, lit);
+    VARKEL_STORE(color, lit, favourite);
     VARKEL_METHODS(Ring, Unplug);
 }
 
@@ -141,6 +142,21 @@ TEST_F(AnimatorTest, ShorthandsExpandToTheTracksMeant) {
     expectArms("swing", 0, kRight, kForward);
     expectArms("swing", 1.5f, kBack, kRight);
     expectArms("copy", 0, kLeft, kForward);
+}
+
+/// Content names states, so a typo there is found by name and place, and named again when it is asked for.
+TEST_F(AnimatorTest, AStateNameThatNoAnimatorHasIsFoundAndNamed) {
+    Animator& animator = engine.Spawn<Animator>(R"({ "components": { "AnimatedLamp": { "favourite": "dancee" } },
+        "animator": { "states": { "idle": {}, "dance": {} } } })");
+    std::vector<std::string> undefined;
+    for (const AnimatorId::ContentName& name : AnimatorId::UndefinedContentNames()) undefined.push_back(name.mistake);
+    EXPECT_THAT(undefined, testing::ElementsAre(
+                               testing::HasSubstr("\"favourite\": no animator has a state or parameter 'dancee'")));
+
+    // The tagged format keeps only the number, as a level's records do.
+    const AnimatorId stored = static_cast<int>(animator.GetComponent<AnimatedLamp>()->favourite);
+    animator.Play(stored);
+    EXPECT_EQ(engine.TakeErrors("no state 'dancee'"), 1);
 }
 
 TEST_F(AnimatorTest, FollowsTransitionsAndParameters) {

@@ -67,6 +67,7 @@ TEST_F(Templates, ThatAreBrokenGiveOneErrorWithFileAndLine) {
         {R"("components": { "Probe": { "cont": 1 } })", "\"cont\": Probe has no such field"},
         {R"("components": { "Probe": { "count": "1" } })", "\"count\": expected a number, found a text"},
         {R"("components": { "Probe": { "count": 1e30 } })", "expected a whole number"},
+        {R"("components": { "Probe": { "module": { "speed": "NaN" } } })", "\"NaN\" is not a number"},
         {R"("components": { "Probe": { "mood": "Sad" } })", "not one of Calm, Angry, Huge"},
         {R"("components": { "Probe": { "other": "../Up" } })", "\"../Up\" is neither"},
         {R"("components": { "Probe": { "other": "A" } }, "children": { "A": {} })", "is no Probe"},

@@ -28,7 +28,8 @@ SettingsMenu& SettingsMenuExtension::SettingsMenuInstance() {
 
 void SettingsMenuExtension::SettingsButtonAction() {
     MenuManager& flow = _parentMenu->Flow();
-    if (!flow.CurrentPlayer() || flow.CurrentPlayer()->IsFinished()) return;
+    // A restart or level change under way would push its own menus over the settings and leave the game stopped.
+    if (flow.IsBusy() || !flow.CurrentPlayer() || flow.CurrentPlayer()->IsFinished()) return;
     SettingsMenu& settings = SettingsMenuInstance();
     settings.backButtonAction = [this](SettingsMenu& sender) { SettingsBack(sender); };
     settings.onRestart.Renew(this, &SettingsMenuExtension::OnRestart);

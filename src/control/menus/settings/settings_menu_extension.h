@@ -22,7 +22,7 @@ class SettingsMenuExtension : public MenuExtension {
 
     void Prepare(BaseMenu& menu) override;
     SettingsMenu& SettingsMenuInstance();
-    /// Ignored once the level has finished.
+    /// Ignored once the level has finished, and while the flow controller works through its queue.
     void SettingsButtonAction();
     void SettingsBack(SettingsMenu& settings);
 

@@ -106,10 +106,10 @@ Canvas* RectTransform::GetCanvas() const {
     return outermost;
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::ScreenRectOf(const Rect& local) const {
     const Canvas* canvas = GetCanvas();
     if (!canvas) return {};
-    const Rect area = CanvasState{.toCanvas = ToCanvas(GetTransform(), *canvas)}.ToCanvas(GetRect());
+    const Rect area = CanvasState{.toCanvas = ToCanvas(GetTransform(), *canvas)}.ToCanvas(local);
     const Vector2 a = canvas->CanvasToScreen(area.Min());
     const Vector2 b = canvas->CanvasToScreen(area.Max());
     return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));

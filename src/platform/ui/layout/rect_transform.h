@@ -47,7 +47,9 @@ class RectTransform : public Component {
     /// The outermost canvas that it lies on.
     Canvas* GetCanvas() const;
     /// The screen pixels it covers; empty off a canvas.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ScreenRectOf(GetRect()); }
+    /// The same for a rectangle in its own space, such as the text of a label.
+    Rect ScreenRectOf(const Rect& local) const;
     /// The point of its own space under a screen position; (0, 0) when there is no such point.
     Vector2 ScreenToLocal(Vector2 screenPosition) const;
 
