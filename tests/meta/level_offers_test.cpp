@@ -167,7 +167,8 @@ TEST(FreeOfferHint, WaitsUntilTheStartMenuIsOnTopAgain) {
     game.AwaitMenu<LevelStartMenu>();
     game.Tap("Offers/Claim");
     EXPECT_FALSE(Scene::FindFirst<FocusButtonTutorialCanvas>());
-    EXPECT_EQ(game.Progress().GetQuantityItemSet(Assets::Load<ItemSet>("items/weapons"))[1], 2);
+    const int chainsaw = 4;  // The free one, as the market picks by the game's seed.
+    EXPECT_EQ(game.Progress().GetQuantityItemSet(Assets::Load<ItemSet>("items/weapons"))[chainsaw], 2);
 }
 
 TEST(OfferPause, TapToPlayWaitsAMomentWhileOffersShowButTheButtonsDoNot) {
