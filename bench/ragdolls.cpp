@@ -71,8 +71,9 @@ void Ragdolls(benchmark::State& state) {
 /// The figures of `Ragdolls` as nothing but Bullet objects, chasing a recording of one lap of the animation.
 class BareCrowd {
 public:
-    explicit BareCrowd(int count) {
-        _floorShape = AddFloor().WorldShape();
+    /// Leaves the engine as it found it, but for the frames that it ran to record the lap.
+    BareCrowd(int count, Collider& floor) {
+        _floorShape = floor.WorldShape();
         _floor.setCollisionShape(_floorShape.Geometry());
         _floor.setWorldTransform(ToBullet(_floorShape.pose));
         _simulation.AddStatic(_floor);
@@ -82,6 +83,7 @@ public:
             for (const Muscle& muscle : model.puppet.Muscles()) AddLink(muscle, figure);
         }
         RecordLap(model);
+        model.object.DestroyImmediate();
     }
 
     ~BareCrowd() {
@@ -180,14 +182,53 @@ private:
 
 void BareRagdolls(benchmark::State& state) {
     Engine engine({});  // Only to read the figure from its template.
-    BareCrowd crowd(int(state.range(0)));
+    BareCrowd crowd(int(state.range(0)), AddFloor());
     for (int step = 0; step < 50; ++step) crowd.Step();
     for (auto _ : state) crowd.Step();
     state.counters["drift"] = crowd.Drift();
 }
 
+/// `Ragdolls` and `BareRagdolls` in turns of a few steps each, so that whatever else the machine does weighs on both
+/// alike. The time is the engine's for one step; `ratio` is the engine's time over the bare one's.
+void RagdollsVsBare(benchmark::State& state) {
+    constexpr int kStepsInTurn = 10;
+    using Clock = std::chrono::steady_clock;
+
+    Engine engine({});
+    const StepTimer& timer = Engine::Get<StepTimer>();
+    SceneObject::Create().AddComponent<StepTimer::Starter>();
+    BareCrowd crowd(int(state.range(0)), AddFloor());
+    std::vector<Figure> figures(size_t(state.range(0)));
+    for (size_t i = 0; i < figures.size(); ++i) {
+        figures[i].puppet.Teleport({StartOf(int(i))});
+        figures[i].Run(kSpeed, kTurnSpeed);
+    }
+    for (int step = 0; step < 50; ++step) {
+        engine.RunFrame(kStep);
+        crowd.Step();
+    }
+
+    double engineSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        double turn = 0;
+        for (int step = 0; step < kStepsInTurn; ++step) {
+            engine.RunFrame(kStep);
+            turn += timer.seconds;
+        }
+        const auto start = Clock::now();
+        for (int step = 0; step < kStepsInTurn; ++step) crowd.Step();
+        bareSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        engineSeconds += turn;
+        state.SetIterationTime(turn / kStepsInTurn);
+    }
+    state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    state.counters["drift"] = figures.back().Drift();
+    state.counters["bare_drift"] = crowd.Drift();
+}
+
 BENCHMARK(Ragdolls)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareRagdolls)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(RagdollsVsBare)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Varkel

@@ -1,6 +1,6 @@
 #include "fatalities/abstract_fatality.h"
 
-#include "fatalities/mini_game_helper.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -18,7 +18,7 @@ void AbstractFatality::BeginScene() {
 }
 
 void AbstractFatality::StepScene() {
-    if (_finished || !miniGame->IsActive()) return;
+    if (_finished || !Helper().IsActive()) return;
     DuringFatality();
     if (!FinishCondition()) return;
     _started = false;

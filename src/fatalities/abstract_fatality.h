@@ -2,10 +2,9 @@
 
 #include "core/effects/reusable_reference.h"
 #include "fatalities/station.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel::Kolvark {
-
-class MiniGameHelper;
 
 /// Base of the stations whose scene is a start, a step, a condition and a finish. The two classes derived from it
 /// differ in when they start.
@@ -13,6 +12,7 @@ class AbstractFatality : public Station, public IFatalityExtended {
     VARKEL_TYPE(AbstractFatality, Station);
 
     ReusableReference hitSoundEffects;
+    /// Optional: the helper on the station's own object when not set.
     Ref<MiniGameHelper> miniGame;
 
     void PlayHitSoundEffect() override;
@@ -24,15 +24,16 @@ class AbstractFatality : public Station, public IFatalityExtended {
 protected:
     using Station::Station;
 
-    /// Takes the character over and switches `miniGame` on.
+    /// Takes the character over and switches the helper on, as `TakeFigure` does.
     virtual void StartFatality() = 0;
-    /// Each physics step from then on, while `miniGame` is active.
+    /// Each physics step from then on, while the helper is active.
     virtual void DuringFatality() = 0;
     /// Asked after each of those steps.
     virtual bool FinishCondition() = 0;
-    /// Kills the character and starts the end sequence, which switches `miniGame` off.
+    /// Kills the character and starts the end sequence, which switches the helper off, as `Finish` does.
     virtual void FinishFatality() = 0;
 
+    MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
     void BeginScene();
     void StepScene();
 

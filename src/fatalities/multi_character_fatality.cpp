@@ -1,6 +1,5 @@
 #include "fatalities/multi_character_fatality.h"
 
-#include "fatalities/mini_game_helper.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -12,7 +11,7 @@ void MultiCharacterFatality::FUpdate() {
         StepScene();
         return;
     }
-    if (!miniGame->IsActive()) CollectCharacters();
+    if (!Helper().IsActive()) CollectCharacters();
     if (StartCondition()) BeginScene();
 }
 

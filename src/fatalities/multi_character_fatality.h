@@ -22,6 +22,8 @@ protected:
     virtual bool StartCondition() = 0;
 
     void FUpdate() override;
+    /// For a station that lets all its characters go at its end, and may take new ones.
+    void ForgetProcessedCharacters() { _processedCharacters.clear(); }
 
 private:
     void CollectCharacters();

@@ -1,6 +1,5 @@
 #include "fatalities/single_character_fatality.h"
 
-#include "fatalities/mini_game_helper.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -8,7 +7,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(SingleCharacterFatality);
 
 void SingleCharacterFatality::FUpdate() {
-    if (Started() || miniGame->IsActive()) {
+    if (Started() || Helper().IsActive()) {
         StepScene();
     } else if (TakeCarriedCharacter()) {
         BeginScene();

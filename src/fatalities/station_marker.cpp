@@ -2,8 +2,8 @@
 
 #include "characters/character/holdable_character.h"
 #include "control/game_component.h"
-#include "fatalities/mini_game_manager.h"
 #include "hand/hand_character.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {

@@ -131,7 +131,7 @@ bool HandCharacter::Damage(Transform& damager, float damage, Vector3 position, i
 
 void HandCharacter::GameFinished(bool success) {
     ReleaseObject();
-    if (_equippedWeapon) _equippedWeapon->Finish(true);
+    if (_equippedWeapon) _equippedWeapon->Finish(BaseCarryWeapon::AfterExit::Destroy);
     animationModule.OverrideIdleAnim(success ? animationModule.winAnimation : animationModule.deathAnimation);
     SetInputHandlingDisabled(true);
     input.Reset();

@@ -1,11 +1,9 @@
 #include "machines/cement_machine.h"
 
 #include "characters/character/paint.h"
-#include "fatalities/fatality_sound_player.h"
-#include "fatalities/mini_game_helper.h"
-#include "fatalities/modules/pull.h"
 #include "platform/animation/animator.h"
 #include "platform/physics3d/box_collider.h"
+#include "platform/physics3d/rigidbody.h"
 #include "platform/ragdoll/puppet.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/mesh_renderer.h"
@@ -17,8 +15,7 @@ VARKEL_FIELDS(CementMachine::HoldModule, headPos, leftArmPos, rightArmPos, right
 VARKEL_FIELDS(CementMachine::CementModule, vibrationTimes, vibration);
 VARKEL_FIELDS(CementMachine::BreakingModule, nonBreakableCement, breakableCement, breakingPos, vibration,
               cementPieceLayer, breakForce, tapCount, meltSpeed, meltStartDelay);
-VARKEL_FIELDS(CementMachine, animator, characterColor, cementModule, breakingModule, holdModule, tapEffect,
-              afterHandPos);
+VARKEL_FIELDS(CementMachine, animator, characterColor, cementModule, breakingModule, holdModule, afterHandPos);
 
 namespace {
 
@@ -38,7 +35,6 @@ void CementMachine::Init(const BaseComponent::InitArgs&) {
 }
 
 void CementMachine::TakeOver() {
-    Machine::TakeOver();
     cementModule.Init();
 }
 
@@ -62,7 +58,7 @@ void CementMachine::CompleteMode(Mode mode) {
         _mode = Mode::Break;
         breakingModule.Init();
         Petrify(Victim());
-        tapEffect->Play();
+        ShowHint(true);
     } else if (mode == Mode::Break) {
         _mode = Mode::Complete;
         FinishSequence();
@@ -89,18 +85,18 @@ void CementMachine::Chisel() {
 }
 
 void CementMachine::FinishSequence() {
-    Victim().Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
+    Finish(kSecondsToHandBack, {.remains = Remains::Statue, .handAt = afterHandPos.Get()});
     ForgetCharacter();
-    Steps().DoAction([this] { HandBack(afterHandPos->Position()); }, kSecondsToHandBack);
-    tapEffect->Stop();
 }
 
 void CementMachine::HoldModule::Hold(const CharacterBodyReferences& body) const {
-    Pull(body.Head(), headPos->Position(), pullFactor);
-    Pull(body.LeftLeg(), leftLegPos->Position(), pullFactor);
-    Pull(body.RightLeg(), rightLegPos->Position(), pullFactor);
-    Pull(body.RightArm(), rightArmPos->Position(), pullFactor);
-    Pull(body.Leftarm(), leftArmPos->Position(), pullFactor);
+    const LimbPins pins{.head = headPos,
+                        .leftArm = leftArmPos,
+                        .rightArm = rightArmPos,
+                        .leftLeg = leftLegPos,
+                        .rightLeg = rightLegPos,
+                        .pullFactor = pullFactor};
+    pins.Hold(body);
 }
 
 void CementMachine::CementModule::Init() {
@@ -111,7 +107,7 @@ void CementMachine::CementModule::Init() {
 void CementMachine::CementModule::Update(const CementMachine& owner) {
     if (_currentVibration == vibrationTimes.size()) return;
     if (Time::PhysicsNow() - _startTime <= vibrationTimes[_currentVibration]) return;
-    if (_currentVibration++ == 0) owner.SoundPlayer().Aux(kDokulme).Play();
+    if (_currentVibration++ == 0) owner.Sounds("pour").Play();
     vibration->Play();
 }
 
@@ -132,7 +128,7 @@ void CementMachine::BreakingModule::Init() {
 
 void CementMachine::BreakingModule::Break(const CementMachine& owner) {
     vibration->Play();
-    owner.SoundPlayer().Aux(kPatlama).Play();
+    owner.Sounds("burst").Play();
     ++_currentTapCount;
 
     for (size_t left = _orderedBodies.size() / tapCount; left > 0; --left) {

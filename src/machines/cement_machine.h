@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/effects/a_reusable_item.h"
+#include "fatalities/modules/limb_pins.h"
 #include "machines/machine.h"
 
 namespace Varkel::Kolvark {
@@ -9,9 +10,8 @@ namespace Varkel::Kolvark {
 class CementMachine : public Machine {
     VARKEL_TYPE(CementMachine, Machine);
 
+    /// Its sound groups are "pour", and "burst" for each tap.
     enum class Mode { Cement, Break, Complete };
-    /// Its aux sounds: the pouring, and the burst of each tap.
-    enum Sound { kDokulme, kPatlama };
 
     /// Keeps the character spread out under the spout.
     struct HoldModule {
@@ -81,7 +81,6 @@ class CementMachine : public Machine {
     CementModule cementModule;
     BreakingModule breakingModule;
     HoldModule holdModule;
-    Ref<AReusableItem> tapEffect;
     Ref<Transform> afterHandPos;
 
     CementMachine() : Machine("CementMachine") {}

@@ -5,8 +5,8 @@
 #include "core/loading/context_manager.h"
 #include "core/loading/game_setup.h"
 #include "core/loading/git_commit_version.h"
-#include "core/loading/settings_manager_runtime.h"
 #include "level/serialization/binary_object_data.h"
+#include "level/serialization/settings_manager_runtime.h"
 #include "support/test_engine.h"
 
 namespace Varkel {

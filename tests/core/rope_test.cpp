@@ -1,4 +1,4 @@
-#include "core/geometry/rope.h"
+#include "visuals/rope/rope.h"
 
 #include "core/geometry/line_renderer_plus.h"
 #include "platform/physics2d/colliders_2d.h"

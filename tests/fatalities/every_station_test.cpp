@@ -1,4 +1,7 @@
-// What every station owes the player. A new station joins by adding a row to `kStations`.
+// What every station owes the player. Every template in templates/stations joins by itself, and is played by the
+// input that it declares.
+
+#include <filesystem>
 
 #include "control/controls.h"
 #include "flow/menus/pause_menu.h"
@@ -11,26 +14,22 @@ namespace {
 
 using Input = TestStation::Input;
 
-struct Row {
-    /// Below templates/stations.
-    const char* file;
-    const char* name;
-    Input input;
-};
-
-void PrintTo(const Row& row, std::ostream* stream) {
-    *stream << row.name;
+/// The stations' templates, by their names below templates/stations: every file there but the base. Shared parts
+/// and bases of several stations belong in templates/stations/parts.
+std::vector<std::string> StationTemplates() {
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/templates/stations";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json" && entry.path().stem() != "base") names.push_back(entry.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
-constexpr Row kStations[] = {
-    {"table_saw", "TableSaw", Input::Hold},
-    {"lava_pool", "Lava", Input::Hold},
-    {"cement_machine", "CementMachine", Input::Tap},
-};
-
-class EveryStation : public testing::TestWithParam<Row> {
+class EveryStation : public testing::TestWithParam<std::string> {
 protected:
-    static std::string Path() { return std::string("templates/stations/") + GetParam().file; }
+    static std::string Path() { return "templates/stations/" + GetParam(); }
 
     static void ExpectThePlayerInControl(TestKolvark& game) {
         EXPECT_EQ(Time::Scale(), 1);
@@ -57,10 +56,10 @@ TEST_P(EveryStation, KillsWhoeverIsBroughtFromAnySideAndGivesTheHandBack) {
         game.RunSeconds(1);
         EXPECT_FALSE(game.Victim().IsDead()) << "The player has not done anything yet.";
 
-        ASSERT_TRUE(game.PlayToEnd(GetParam().input));
+        ASSERT_TRUE(game.PlayToEnd());
         EXPECT_TRUE(game.Victim().IsDead());
         EXPECT_EQ(game.Player().Score(), game.Victim().scoreValue);
-        EXPECT_EQ(game.Events(std::string("Fatality_") + GetParam().name).size(), 1u);
+        EXPECT_EQ(game.Events("Fatality_" + game.GetStation().Name()).size(), 1u);
         EXPECT_EQ(game.Hand().joint.Holded(), nullptr);
         ExpectThePlayerInControl(game);
         ExpectTheHandToFlyOn(game);
@@ -74,7 +73,7 @@ TEST_P(EveryStation, StandsStillInAPauseAtAnyMomentAndThenWinsTheLevel) {
     ASSERT_TRUE(game.Bring());
 
     for (int pauses = 0; !game.Play(
-             GetParam().input, [&] { return !game.Helper().IsActive(); }, 0.3f);
+             game.GetStation().input, [&] { return !game.Helper().IsActive(); }, 0.3f);
          ++pauses) {
         ASSERT_LT(pauses, 200);
         ASSERT_TRUE(game.Flow().PauseGame(*game.Flow().TopMenu()));
@@ -99,7 +98,7 @@ TEST_P(EveryStation, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
         ASSERT_TRUE(game.Bring());
         if (seconds > 0)
             std::ignore = game.Play(
-                GetParam().input, [&] { return game.Victim().IsDead(); }, seconds);
+                game.GetStation().input, [&] { return game.Victim().IsDead(); }, seconds);
         if (framesAfterTheKill > 0) {
             ASSERT_TRUE(game.Victim().IsDead());
             game.RunFrames(framesAfterTheKill);
@@ -115,7 +114,8 @@ TEST_P(EveryStation, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::ValuesIn(kStations), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::ValuesIn(StationTemplates()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace Varkel::Kolvark

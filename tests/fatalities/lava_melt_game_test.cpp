@@ -1,5 +1,9 @@
 #include "fatalities/pools/lava_melt_game.h"
 
+#include "control/extra_reusable_items.h"
+#include "core/effects/a_reusable_item.h"
+#include "platform/assets/assets.h"
+
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -34,8 +38,8 @@ TEST_F(LavaPool, IgnoresThePlayerAtFirstAndThenDipsByOneStepATap) {
 
 TEST_F(LavaPool, KeepsWhoeverIsTooDeepAndThenTakesTheNext) {
     ASSERT_TRUE(game.Bring("Head"));
-    ASSERT_TRUE(game.Play(TestStation::Input::Tap, [&] { return lava.endSequence.Started(); }));
-    EXPECT_FALSE(lava.tapTapEffect->IsActive());
+    ASSERT_TRUE(game.Play(TestStation::Input::Taps, [&] { return lava.endSequence.Started(); }));
+    EXPECT_FALSE(lava.hint->IsActive());
     ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, lava.endSequence.duration + 0.1f));
     EXPECT_FALSE(game.Victim().GetSceneObject().ActiveSelf());
     game.RunSteps(2);
@@ -46,6 +50,13 @@ TEST_F(LavaPool, KeepsWhoeverIsTooDeepAndThenTakesTheNext) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Helper().IsActive(); }, 1));
     ASSERT_TRUE(game.PlayToEnd(TestStation::Input::Hold));
     EXPECT_TRUE(next.IsDead());
+}
+
+TEST_F(LavaPool, PlaysItsOwnEndEffectInPlaceOfTheCharactersWhenItHasOne) {
+    lava.endEffect.SetReferenceItem(Assets::Load<SceneObject>("templates/effects/punch").GetComponent<AReusableItem>());
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.Play(TestStation::Input::Hold, [&] { return lava.endEffect.HasItem(); }));
+    EXPECT_FALSE(game.Victim().GetComponent<ExtraReusableItems>()->lavaEndEffect.HasItem());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "control/controls.h"
-#include "fatalities/fatality_end_sequence.h"
-#include "fatalities/fatality_sound_player.h"
 #include "meta/quests/quest_progress.h"
+#include "minigame/fatality_end_sequence.h"
+#include "minigame/fatality_sound_player.h"
 #include "platform/render/camera.h"
 #include "support/near.h"
 #include "support/test_station.h"
@@ -87,9 +87,10 @@ protected:
         firstHelper.SetActive(first, true);
     }
 
-    void Start(bool applySlowDownDirect) {
+    void Start(FatalityEndSequence::SlowDown slowDown) {
         start = Time::PhysicsNow();
-        sequence.Init(first, firstHelper, /*finishGame=*/true, applySlowDownDirect, [this] { ++finishes; });
+        sequence.Init(first, firstHelper, FatalityEndSequence::AtTheEnd::ReleaseHelper, slowDown,
+                      [this] { ++finishes; });
     }
 
     void RunTo(float elapsed) {
@@ -104,7 +105,7 @@ protected:
 };
 
 TEST_F(EndSequence, CutsAndSlowsOnScheduleAndThenGivesTheLevelBack) {
-    Start(/*applySlowDownDirect=*/true);
+    Start(FatalityEndSequence::SlowDown::Always);
     const struct {
         float elapsed, cameraX, timeScale;
     } moments[] = {{0.05f, 1, 1}, {0.3f, 1, 0.5f}, {0.55f, 2, 0.25f}, {0.7f, 2, 1}};
@@ -120,7 +121,7 @@ TEST_F(EndSequence, CutsAndSlowsOnScheduleAndThenGivesTheLevelBack) {
 }
 
 TEST_F(EndSequence, KeepsSlowMotionForTheLastKill) {
-    Start(/*applySlowDownDirect=*/false);
+    Start(FatalityEndSequence::SlowDown::OnWin);
     RunTo(0.15f);
     EXPECT_EQ(Time::Scale(), 1);
     game.Get<HoldableCharacter>("enemy").Die();
@@ -129,7 +130,7 @@ TEST_F(EndSequence, KeepsSlowMotionForTheLastKill) {
 }
 
 TEST_F(EndSequence, LeavesAPauseAlone) {
-    Start(/*applySlowDownDirect=*/true);
+    Start(FatalityEndSequence::SlowDown::Always);
     RunTo(0.15f);
     Time::SetScale(0);
     game.RunFrames(10);
@@ -137,9 +138,9 @@ TEST_F(EndSequence, LeavesAPauseAlone) {
 }
 
 TEST_F(EndSequence, StartedAgainRunsOnceAndReturnsToTheFirstBasePose) {
-    Start(/*applySlowDownDirect=*/true);
+    Start(FatalityEndSequence::SlowDown::Always);
     RunTo(0.7f);
-    Start(/*applySlowDownDirect=*/true);
+    Start(FatalityEndSequence::SlowDown::Always);
     RunTo(0.7f);
     EXPECT_EQ(finishes, 0);
     RunTo(1.1f);

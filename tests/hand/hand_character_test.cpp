@@ -1,7 +1,7 @@
-#include "fatalities/mini_game_helper.h"
 #include "flow/items/item_set.h"
 #include "flow/progress/a_game_progress.h"
 #include "hand/status/hand_status_module.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/collision.h"
 #include "platform/services/remote_values.h"

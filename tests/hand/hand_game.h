@@ -1,16 +1,17 @@
 #pragma once
 
 #include "characters/character/holdable_character.h"
-#include "fatalities/mini_game_manager.h"
 #include "flow/items/item_set.h"
 #include "hand/weapons/power_up_menu.h"
+#include "minigame/mini_game_behaviour.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/ui/widgets/button.h"
 #include "support/test_kolvark.h"
 
 namespace Varkel::Kolvark {
 
 /// A started level with an enemy ahead and, so that its death does not end the level, another far to the side.
-/// The player has two of each weapon.
+/// The player has two of each weapon of `items/weapons`.
 class HandGame : public TestKolvark {
 public:
     enum Weapon { kMallet, kGloves, kNunchaku };
@@ -22,7 +23,7 @@ public:
 
     explicit HandGame(std::string remote = "{}", std::string level = kLevel)
         : TestKolvark(Options{.level = std::move(level), .remote = std::move(remote)}) {
-        for (const int id : {kMallet, kGloves, kNunchaku}) Stock().Set(id, 2);
+        for (const auto [id, item] : Weapons().items.AllPairs()) Stock().Set(id, 2);
         TapToPlay();
         RunSeconds(0.6f);
     }
@@ -41,10 +42,10 @@ public:
     /// Null while no weapon menu is shown.
     PowerUpMenu* Menu() const { return Find<PowerUpMenu>(); }
 
-    /// Taps a weapon's button, once the menu has had the time to open.
-    void Choose(Weapon weapon) {
+    /// Taps the button of an item of `items/weapons`, once the menu has had the time to open.
+    void Choose(int item) {
         RunSeconds(0.3f);
-        finger.Tap(Ref(Menu())->buttons[weapon]);
+        finger.Tap(Ref(Menu())->buttons[item]);
     }
 
     /// Closes the hand on a part of the enemy, from where the hand is.
@@ -63,9 +64,47 @@ public:
         return arrived;
     }
 
+    /// The item of `items/weapons` of that name.
+    static int WeaponId(std::string_view name) {
+        for (const auto [id, item] : Weapons().items.AllPairs()) {
+            if (item.name == name) return id;
+        }
+        throw ArgumentError("There is no such weapon.");
+    }
+
+    /// The hand flies, the level plays, and time runs as usual again.
+    void ExpectControlIsBack() {
+        EXPECT_FALSE(IsStationActive());
+        EXPECT_FALSE(Hand().IsBusy());
+        EXPECT_FALSE(Hand().Body().IsKinematic());
+        EXPECT_FALSE(Hand().joint.Holded());
+        EXPECT_TRUE(Hand().GetSceneObject().ActiveSelf());
+        EXPECT_EQ(Hand().GetSceneObject().GetLayer(), Hand().idleLayer);
+        EXPECT_TRUE(Game().StandartGameplayEnabled());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
     /// Flies into the enemy.
     void Catch() {
         ASSERT_TRUE(FlyUntil([this] { return Hand().joint.Holded() != nullptr; }));
+    }
+
+    /// Plays as `input` says until `done`: taps, strokes to each side in turn, a steady press, or a press that sways.
+    [[nodiscard]] bool PlayBy(MiniGameInput input, const std::function<bool()>& done, float timeoutSeconds = 15) {
+        for (int round = 0; !done() && round * 0.5f < timeoutSeconds; ++round) {
+            const float side = round % 2 == 0 ? 1.f : -1.f;
+            if (input == MiniGameInput::Swipe || input == MiniGameInput::Taps) {
+                Swing(input == MiniGameInput::Swipe ? 120 * side : 0);
+                continue;
+            }
+            Press();
+            for (float time = 0; time < 0.5f && !done(); time += frameSeconds) {
+                if (input == MiniGameInput::Steer) finger.MoveBy({60 * side * frameSeconds, 0});
+                RunFrame();
+            }
+            finger.Up();
+        }
+        return done();
     }
 
     /// One stroke of the finger across the screen, or one tap, and the time for a swing.

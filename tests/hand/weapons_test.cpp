@@ -23,13 +23,7 @@ using testing::Contains;
 using testing::Not;
 
 void ExpectControlIsBack(HandGame& game) {
-    EXPECT_FALSE(game.IsStationActive());
-    EXPECT_FALSE(game.Hand().IsBusy());
-    EXPECT_FALSE(game.Hand().Body().IsKinematic());
-    EXPECT_FALSE(game.Hand().joint.Holded());
-    EXPECT_EQ(game.Hand().GetSceneObject().GetLayer(), game.Hand().idleLayer);
-    EXPECT_TRUE(game.Game().StandartGameplayEnabled());
-    EXPECT_EQ(Time::Scale(), 1);
+    game.ExpectControlIsBack();
 }
 
 void Hurt(HandGame& game, float damage = 0.1f) {
@@ -42,7 +36,7 @@ TEST(WeaponMenu, InPowerUpModeIsOpenOnlyWhileACharacterIsHeld) {
     game.Catch();
     game.RunSeconds(0.3f);
     ASSERT_TRUE(game.Menu());
-    EXPECT_EQ(game.Menu()->buttons.Count(), 3);
+    EXPECT_EQ(game.Menu()->buttons.Count(), HandGame::Weapons().items.Count());
 
     // Of the requests made during one animation only the last is carried out.
     game.Hand().ReleaseObject();
@@ -161,12 +155,15 @@ TEST(HitPowerUp, EveryWeaponKillsWithItsLastHitHoweverTheEnemyIsHeld) {
         EXPECT_TRUE(powerUp->GetComponentInChildren<SecondHandSkinManager>()->GetAnimator());
         EXPECT_FALSE(game.Menu());
         EXPECT_EQ(powerUp->HitCount(), 0);
+        ASSERT_TRUE(powerUp->hint);
+        EXPECT_TRUE(powerUp->hint->IsActive());
 
         for (int swing = 0; swing < powerUp->totalHitCount + 2 && !game.Enemy().IsDead(); ++swing) {
             game.Swing(swing % 2 == 0 ? c.stroke : -c.stroke);
         }
         EXPECT_TRUE(game.Enemy().IsDead());
         EXPECT_EQ(powerUp->HitCount(), powerUp->totalHitCount);
+        EXPECT_FALSE(powerUp->hint->IsActive());
         game.RunSteps(18);
         EXPECT_NEAR(game.Hand().Body().Position().y, height, 0.1);
         ASSERT_TRUE(game.RunUntil([&] { return !powerUp; }, 3));
@@ -269,7 +266,7 @@ TEST(CarriedWeapon, TheHandGrabsPropsAgainOnceItsWeaponHasRemovedItself) {
     Holdable& prop = game.Spawn<Holdable>(R"({ "components": { "Holdable": {} } })");
     game.Choose(kGloves);
     EXPECT_FALSE(game.Hand().shouldHold.AskOr(true, prop));
-    game.Hand().EquippedWeapon()->Finish(true);
+    game.Hand().EquippedWeapon()->Finish(BaseCarryWeapon::AfterExit::Destroy);
     game.RunSeconds(0.4f);
     EXPECT_TRUE(game.Hand().shouldHold.AskOr(true, prop));
     ExpectControlIsBack(game);
@@ -286,7 +283,7 @@ TEST(CarriedWeapon, TouchesNothingOutsidePlayAndCanBeCarriedAgain) {
     };
     EXPECT_FALSE(isLiveAfter(0.15f));
     EXPECT_TRUE(isLiveAfter(0.2f));
-    mallet.Finish(false);
+    mallet.Finish(BaseCarryWeapon::AfterExit::Disable);
     EXPECT_FALSE(isLiveAfter(0.05f));
     game.RunSeconds(0.3f);
     EXPECT_FALSE(mallet.Enabled());

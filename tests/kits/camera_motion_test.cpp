@@ -1,4 +1,4 @@
-#include "kits/camera/camera_motion.h"
+#include "visuals/camera/camera_motion.h"
 
 #include "support/near.h"
 

@@ -49,7 +49,7 @@ TEST_F(CementMachineTest, EachTapBreaksItsShareFromTheTopAndTheLastBringsDownThe
 
 TEST_F(CementMachineTest, LeavesAStatueAndSendsTheHandBackTheWayItCame) {
     PourUntilSet();
-    ASSERT_TRUE(game.Play(TestStation::Input::Tap, [&] { return game.Victim().IsDead(); }));
+    ASSERT_TRUE(game.Play(TestStation::Input::Taps, [&] { return game.Victim().IsDead(); }));
     game.RunSeconds(1.9f);
     EXPECT_FALSE(game.Hand().GetSceneObject().ActiveSelf());
     game.Hand().pointModule.enable = false;  // Or it may turn to the bystander.

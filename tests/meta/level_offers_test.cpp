@@ -36,19 +36,21 @@ struct LevelOffers : testing::Test {
 };
 
 TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
+    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the shock costs the first price.
+    const int chainsaw = 4, shock = 3;
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Shock")));
     TakeFreeOffer();
-    EXPECT_EQ(WeaponCount(1), 2);
+    EXPECT_EQ(WeaponCount(chainsaw), 2);
     EXPECT_EQ(game.Progress().TotalScore(), 500);
-    EXPECT_THAT(game.EventNames(), testing::Contains("free_Gloves"));
+    EXPECT_THAT(game.EventNames(), testing::Contains("free_Chainsaw"));
 
-    game.Tap(Offer("Nunchaku"));
-    EXPECT_EQ(WeaponCount(2), 1);
-    EXPECT_EQ(game.Progress().TotalScore(), 360);
+    game.Tap(Offer("Shock"));
+    EXPECT_EQ(WeaponCount(shock), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 440);
     game.Restart();
-    EXPECT_EQ(WeaponCount(1), 2);
-    EXPECT_EQ(WeaponCount(2), 1);
-    EXPECT_EQ(game.Progress().TotalScore(), 360);
+    EXPECT_EQ(WeaponCount(chainsaw), 2);
+    EXPECT_EQ(WeaponCount(shock), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 440);
 }
 
 TEST_F(LevelOffers, AnUpgradeBoughtForCoinsRisesALevelAndOutlastsARestart) {
@@ -98,11 +100,12 @@ TEST_F(PoorLevelOffers, TheUpgradeBoughtWithTheLastCoinsIsOfferedForAnAdThatPays
 }
 
 TEST_F(PoorLevelOffers, ATooDearWeaponCannotBeBought) {
+    const int shock = 3, golf = 10;
     TakeFreeOffer();
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
-    game.Tap(Offer("Mallet"));
-    EXPECT_EQ(WeaponCount(0), 1);
-    EXPECT_EQ(WeaponCount(2), 0);
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
+    game.Tap(Offer("Shock"));
+    EXPECT_EQ(WeaponCount(shock), 1);
+    EXPECT_EQ(WeaponCount(golf), 0);
     EXPECT_EQ(game.Progress().TotalScore(), 40);
 }
 
@@ -113,26 +116,26 @@ TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {
                       }});
     game.Settle();
     game.Tap("Shop");
-    EXPECT_FALSE(TestPointer::CanTap("Offers/GlovesAd"));  // Under the skin market.
+    EXPECT_FALSE(TestPointer::CanTap("Offers/ChainsawAd"));  // Under the skin market.
     game.Tap("skin_market/Back");
-    const int gloves = 1;
+    const int chainsaw = 4;
     const auto count = [&] {
-        return game.Progress().GetQuantityItemSet(Assets::Load<ItemSet>("items/weapons"))[gloves];
+        return game.Progress().GetQuantityItemSet(Assets::Load<ItemSet>("items/weapons"))[chainsaw];
     };
     auto& ads = Engine::Get<LocalAds>();
     for (const Outcome outcome : {Outcome::Skip, Outcome::Fail}) {
         ads.Script(outcome);
-        game.Tap("Offers/GlovesAd");
+        game.Tap("Offers/ChainsawAd");
         game.RunSeconds(1);
         EXPECT_EQ(count(), 0);
     }
     ads.hasFill = false;
-    game.Tap("Offers/GlovesAd");
+    game.Tap("Offers/ChainsawAd");
     game.RunSeconds(1);
     EXPECT_EQ(count(), 0);
     ads.hasFill = true;
     ads.Script(Outcome::Finish);
-    game.Tap("Offers/GlovesAd");
+    game.Tap("Offers/ChainsawAd");
     game.RunSeconds(1);
     EXPECT_EQ(count(), 2);
     game.Restart();

@@ -39,7 +39,7 @@ TEST(RemotePrices, AListWithAnythingButNumbersIsIgnoredWhole) {
          }) {
         TestKolvark game({.levelNumber = 6, .remote = prices.remote});
         game.Settle();
-        EXPECT_EQ(game.TextOf("Offers/Mallet/Buy"), prices.malletPrice) << prices.remote;
+        EXPECT_EQ(game.TextOf("Offers/Shock/Buy"), prices.malletPrice) << prices.remote;
         game.Tap("Shop");
         game.AwaitMenu<KolvarkMarketMenu>();
         EXPECT_EQ(game.TextOf("Skins/Unlock"), prices.skinPrice) << prices.remote;

@@ -55,11 +55,11 @@ struct WinterEvent : testing::Test {
 
 TEST_F(WinterEvent, ShowsItsItemsAndUnlocksEverythingAtTheThirdWatchedAdOnly) {
     EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::hand_index), 2);
-    EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::weapon_index), 3);
+    EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::weapon_index), 5);  // The event power-ups.
     EXPECT_EQ(ShownCells(Menu(), SpecialEventMenu::environment_index), 1);
     EXPECT_EQ(game.TextOf("Weapons/Grid/Cell/Count"), "3");
     EXPECT_EQ(game.TextOf("Claim/Count"), "0/3");
-    const int mallets = game.Progress().GetQuantityItemSet(Weapons())[IdOf(Weapons(), "Mallet")];
+    const int kisses = game.Progress().GetQuantityItemSet(Weapons())[IdOf(Weapons(), "KissOfDeath")];
 
     for (const Outcome outcome : {Outcome::Finish, Outcome::Skip, Outcome::Fail, Outcome::Finish}) {
         Engine::Get<LocalAds>().Script(outcome);
@@ -78,7 +78,7 @@ TEST_F(WinterEvent, ShowsItsItemsAndUnlocksEverythingAtTheThirdWatchedAdOnly) {
     const ItemSetData& skins = game.Progress().GetItemSet(Skins());
     EXPECT_TRUE(skins.HasItem(IdOf(Skins(), "Unicorn")));
     EXPECT_EQ(skins.EquippedItem(), IdOf(Skins(), "Frost")) << "the last hand is worn";
-    EXPECT_EQ(game.Progress().GetQuantityItemSet(Weapons())[IdOf(Weapons(), "Mallet")], mallets + 3);
+    EXPECT_EQ(game.Progress().GetQuantityItemSet(Weapons())[IdOf(Weapons(), "KissOfDeath")], kisses + 3);
     EXPECT_EQ(EquippedScenery(), IdOf(Sceneries(), "Snowfield"));
     EXPECT_EQ(Environment::GetForPlayer(game.Player()).Theme(), &*Ref(Assets::Load<LevelThemeAsset>("themes/frost")));
 

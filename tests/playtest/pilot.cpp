@@ -3,15 +3,18 @@
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
-#include "fatalities/mini_game_helper.h"
-#include "fatalities/pools/a_enemy_sink_fatality.h"
+#include "control/pickups/collectable_health.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
+#include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
+#include "meta/markets/mini_market.h"
+#include "minigame/mini_game_behaviour.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
@@ -45,6 +48,8 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
     };
     for (const auto& candidate : candidates) {
         if (!candidate || !candidate->GetSceneObject().ActiveInHierarchy()) continue;
+        // A station that re-arms is worth another visit; one that has done its work is not.
+        if (const auto* station = dynamic_cast<const Station*>(&*candidate); station && station->IsSpent()) continue;
         if (!nearest || distance(*candidate) < distance(*nearest)) nearest = &*candidate;
     }
     return nearest;
@@ -64,15 +69,52 @@ void Pilot::Act() {
     if (!isPlaying || Time::Scale() == 0) return LeaveMenu();
 
     _lastMenuTap = _session.Now();
+    _shopped = false;  // The next visit to a market is a new one.
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
+    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
+    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
     Fly(*_hand);
+}
+
+/// In a weapon market, the last offer that it can take, once a visit.
+bool Pilot::BuyAnOffer() {
+    if (_shopped) return false;
+    const Pressable* offer = nullptr;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        const Transform* parent = button.object->GetTransform().Parent();
+        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
+            offer = &button;
+    }
+    if (!offer) return false;
+    _shopped = true;
+    _session.Tap(offer->position);
+    _lastMenuTap = _session.Now();
+    return true;
+}
+
+/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
+bool Pilot::UseAWeapon() {
+    const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
+    if (!menu) return false;
+    const Pressable* newest = nullptr;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        if (button.object->GetTransform().IsChildOf(menu->GetTransform())) newest = &button;
+    }
+    if (!newest) return false;
+    const Vector2 position = newest->position;
+    _session.Release();
+    _session.RunSeconds(kGlanceSeconds);
+    _session.Tap(position);
+    _session.RunSeconds(kGlanceSeconds);
+    return true;
 }
 
 void Pilot::LeaveMenu() {
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
+    if (BuyAnOffer()) return;
     if (TapOneOf({"Done", "Next", "Continue", "Claim", "NoThanks", "Close", "Back", "Resume"})) return;
 
     BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;
@@ -97,15 +139,25 @@ bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
     return false;
 }
 
-/// Short holds, which suit both the stations that count taps and those that want the screen held.
+/// Works the station by the input that it declares. Holding and tapping are both short holds, each of which is a tap
+/// and, for a while, a hold; a swipe is a stroke across the screen, the other way each time, and steering the same
+/// done slowly.
 void Pilot::WorkStation(const Component& station) {
-    std::erase_if(_finishers, [&](const Ref<Component>& finisher) {
-        return station.GetTransform().IsChildOf(finisher->GetTransform()) && !finisher.As<AEnemySinkFatality>();
-    });
+    const auto* miniGame = station.GetComponent<MiniGameBehaviour>();
+    const MiniGameInput input = miniGame ? miniGame->input : MiniGameInput::Hold;
     _session.Release();
     _session.RunSeconds(0.07f);
     _session.Press(kHome * _session.ScreenSize());
-    _session.RunSeconds(0.3f);
+    if (input == MiniGameInput::Swipe || input == MiniGameInput::Steer) {
+        _strokeSide = -_strokeSide;
+        const float reach = (input == MiniGameInput::Swipe ? kReach.x : kReach.x / 2) * _session.ScreenSize().x;
+        for (float time = 0; time < 0.3f; time += _session.FrameSeconds()) {
+            _session.Move(_session.Pointer() + Vector2(_strokeSide * reach * _session.FrameSeconds() / 0.3f, 0));
+            _session.RunFrame();
+        }
+    } else {
+        _session.RunSeconds(0.3f);
+    }
     _lastProgress.time = _session.Now();
 }
 
@@ -149,6 +201,7 @@ void Pilot::Survey() {
     _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
+    Collect<CollectableHealth>(*_level, _pickups);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {

@@ -25,6 +25,8 @@ private:
     void LeaveMenu();
     bool TapOneOf(std::initializer_list<std::string_view> names);
     void WorkStation(const Component& station);
+    bool UseAWeapon();
+    bool BuyAnOffer();
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
@@ -41,10 +43,14 @@ private:
     std::vector<Ref<Component>> _finishers;
     std::vector<Ref<Component>> _pickups;
     Ref<const Component> _givenUp;
+    /// It buys once a visit to the weapon market.
+    bool _shopped = false;
     struct {
         Vector3 position;
         double time = 0;
     } _lastProgress;
+    /// The way the last stroke across a station went.
+    float _strokeSide = 1;
     bool _hasFlown = false;
     double _lastMenuTap;
 };

@@ -83,7 +83,9 @@ void PrepareSave(Options options, int level) {
 class LevelRun {
 public:
     explicit LevelRun(Session& session)
-        : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })), _hadFlow(session.Flow() != nullptr) {}
+        : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })), _hadFlow(session.Flow() != nullptr) {
+        _session.TakeDrawCalls();
+    }
     ~LevelRun() { _session.afterFrame.Remove(_watch); }
 
     /// Whether it was won.
@@ -113,6 +115,10 @@ public:
         report.Set("frame_ms_p50", Rounded(Percentile(_frameMilliseconds, 0.5)));
         report.Set("frame_ms_p99", Rounded(Percentile(_frameMilliseconds, 0.99)));
         report.Set("memory_mb", Rounded(ResidentMegabytes(), 10));
+        if (const std::vector<int> drawCalls = _session.TakeDrawCalls(); !drawCalls.empty()) {
+            report.Set("draw_calls_p50", Percentile({drawCalls.begin(), drawCalls.end()}, 0.5));
+            report.Set("draw_calls_max", std::ranges::max(drawCalls));
+        }
         return report;
     }
 

@@ -80,6 +80,7 @@ void Session::SavePicture(const std::filesystem::path& file) {
     if (!graphics.HasWindow()) graphics.OpenWindow({.size = _options.size, .isShown = false});
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     graphics.Capture().SavePng(file);
+    _drawCalls.push_back(graphics.GetStatistics().drawCalls);
 }
 
 EngineSettings Session::MakeSettings() const {

@@ -55,6 +55,8 @@ public:
     /// The errors logged, and the analytics events sent, since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
+    /// The draw calls of each picture saved since the last call.
+    std::vector<int> TakeDrawCalls() { return std::exchange(_drawCalls, {}); }
 
     Event<> afterFrame;
 
@@ -65,6 +67,7 @@ private:
     Options _options;
     std::vector<std::string> _errors;
     std::vector<std::string> _events;
+    std::vector<int> _drawCalls;
     Log::Listener _listener;
     Engine _engine;
 

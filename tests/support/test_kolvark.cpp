@@ -49,7 +49,7 @@ TestGame::Options GameOptions(const TestKolvark::Options& options, const std::fi
 
 }  // namespace
 
-TestAssetFolder::TestAssetFolder(std::string_view level) {
+TestAssetFolder::TestAssetFolder(std::string_view level, const Files& files) {
     for (const auto& entry : std::filesystem::directory_iterator(Engine(EngineSettings()).Settings().assetFolder)) {
         std::filesystem::create_symlink(entry.path(), assetFolder.path / entry.path().filename());
     }
@@ -57,12 +57,13 @@ TestAssetFolder::TestAssetFolder(std::string_view level) {
     if (isInline) assetFolder.Write("test/level.json", LevelFile(level));
     const Json levels = Json::Array(std::vector<Json>(kLevelCount, std::string(isInline ? "test/level" : level)));
     assetFolder.Write("test/levels.json", R"({ "extends": "catalogues/levels", "worlds": [)" + levels.Dump() + "] }");
+    for (const auto& [path, text] : files) assetFolder.Write(path, text);
     assetFolder.Write("test/main.json", R"({ "extends": "scenes/main", "children": {
         "Context": { "components": { "KolvarkGameContext": { "levelData": "test/levels" } } } } })");
 }
 
 TestKolvark::TestKolvark(const Options& options)
-    : TestAssetFolder(options.level),
+    : TestAssetFolder(options.level, options.files),
       TestGame(GameOptions(options, assetFolder.path)),
       LevelTools(static_cast<TestEngine&>(*this)) {}
 

@@ -11,7 +11,9 @@ namespace Varkel::Kolvark {
 
 /// The game's assets with a few files of a test's own among them.
 struct TestAssetFolder {
-    explicit TestAssetFolder(std::string_view level);
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    explicit TestAssetFolder(std::string_view level, const Files& files = {});
 
     TemporaryFolder assetFolder;
 };
@@ -35,6 +37,8 @@ public:
         /// Runs on each fresh engine before the scene loads.
         std::function<void()> beforeBoot;
         EngineSettings settings;
+        /// Further files by their paths in the asset folder, such as a template "test/press.json".
+        TestAssetFolder::Files files;
     };
 
     explicit TestKolvark(std::string level = "{}") : TestKolvark(Options{std::move(level)}) {}

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kFramesPerHalfTap = 7;
 constexpr int kFramesPerPicture = 24;
+constexpr float kStrokePixelsAFrame = 12;
 
 std::string Continued(std::string_view members) {
     return members.empty() ? "" : ", " + std::string(members);
@@ -23,7 +24,7 @@ std::string LevelFor(const TestStation::Options& options) {
 }  // namespace
 
 TestStation::TestStation(const Options& options)
-    : TestKolvark(TestKolvark::Options{.level = LevelFor(options), .remote = options.remote}) {
+    : TestKolvark(TestKolvark::Options{.level = LevelFor(options), .remote = options.remote, .files = options.files}) {
     if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
     TapToPlay();
 }
@@ -32,6 +33,16 @@ void TestStation::Grab(HoldableCharacter& character, std::string_view body) {
     Rigidbody& part = *character.GetTransform().Find(fmt::format("Puppet/**/{}", body))->GetComponent<Rigidbody>();
     Hand().ResetLastReleseTime();
     EXPECT_TRUE(Hand().HoldPiece(character, character.FindPiece(part), part, HandCharacter::JointMode::Default));
+}
+
+HoldableCharacter& TestStation::Victim() const {
+    try {
+        _victim = Get<HoldableCharacter>("victim");
+    } catch (const ArgumentError&) {
+        // A destroyed object can still be read until it is collected.
+        if (!_victim.Find()) throw;
+    }
+    return *_victim;
 }
 
 bool TestStation::Bring(std::string_view body) {
@@ -43,10 +54,14 @@ bool TestStation::Bring(std::string_view body) {
 bool TestStation::Play(Input input, const std::function<bool()>& done, float timeoutSeconds) {
     bool isDown = false;
     for (int frame = 0; !done() && frame * frameSeconds < timeoutSeconds; ++frame) {
-        const bool press = input == Input::Hold || frame / kFramesPerHalfTap % 2 == 0;
+        const int halfTap = frame / kFramesPerHalfTap;
+        const bool press = input == Input::Hold || input == Input::Steer || halfTap % 2 == 0;
         if (press && !isDown) Press();
         if (!press && isDown) finger.Up();
         isDown = press;
+        // A stroke goes right and then left; steering sways the same way, never letting go.
+        const float across = halfTap % 4 < 2 ? kStrokePixelsAFrame : -kStrokePixelsAFrame;
+        if (press && (input == Input::Swipe || input == Input::Steer)) finger.MoveBy({across, 0});
         RunFrame();
         Film();
     }

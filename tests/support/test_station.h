@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "fatalities/mini_game_helper.h"
 #include "fatalities/station.h"
+#include "minigame/mini_game_helper.h"
 #include "support/test_kolvark.h"
 #include "support/test_screen.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr Vector3 kPlace{0, 0, 32};
 
     /// How a player works a station.
-    enum class Input { Hold, Tap };
+    using Input = MiniGameInput;
 
     struct Options {
         /// The station's template.
@@ -31,6 +31,8 @@ public:
         std::string components;
         /// A JSON object of remote values.
         std::string remote = "{}";
+        /// Further files of the asset folder: a template of the test's own under "test/", say.
+        std::vector<std::pair<std::string, std::string>> files;
     };
 
     explicit TestStation(const Options& options);
@@ -40,7 +42,8 @@ public:
         return Get<T>("station");
     }
     MiniGameHelper& Helper() const { return Get<MiniGameHelper>("station"); }
-    HoldableCharacter& Victim() const { return Get<HoldableCharacter>("victim"); }
+    /// Still the one brought last once a station has destroyed it.
+    HoldableCharacter& Victim() const;
     HoldableCharacter& Bystander() const { return Get<HoldableCharacter>("bystander"); }
 
     /// Closes the hand on a body of `character`, named as in its template.
@@ -48,14 +51,19 @@ public:
     /// Grabs the victim and flies on until the station takes over, then lifts the finger. False when it never does.
     [[nodiscard]] bool Bring(std::string_view body = "Hip");
     /// Works the station until `done`, and lifts the finger. False when that does not come in time.
+    /// Taps are a press every 14 frames, swipes a stroke across the screen each way in turn, and steering a held
+    /// finger that sways from side to side.
     [[nodiscard]] bool Play(Input input, const std::function<bool()>& done, float timeoutSeconds = 30);
     [[nodiscard]] bool PlayToEnd(Input input);
+    /// The same, by the input that the station's template declares.
+    [[nodiscard]] bool PlayToEnd() { return PlayToEnd(GetStation().input); }
     /// One press and release, long enough for a physics step to see each.
     void TapOnce();
 
 private:
     void Film();
 
+    mutable Ref<HoldableCharacter> _victim;
     std::optional<TestScreen> _screen;
     int _filmedFrames = 0;
 };

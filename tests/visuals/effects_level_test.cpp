@@ -1,10 +1,10 @@
 #include "core/geometry/line_renderer_plus.h"
-#include "core/geometry/rope.h"
 #include "platform/physics2d/joint_2d.h"
 #include "platform/physics2d/rigidbody_2d.h"
 #include "support/test_level.h"
 #include "support/test_screen.h"
 #include "visuals/effects/skinned_procedural_test_driver.h"
+#include "visuals/rope/rope.h"
 #include "visuals/rope/rope_physics.h"
 
 namespace Varkel {

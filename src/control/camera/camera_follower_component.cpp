@@ -1,8 +1,8 @@
 #include "control/camera/camera_follower_component.h"
 
-#include "kits/camera/camera_motion.h"
 #include "level/runtime/level_player.h"
 #include "platform/reflect/describe.h"
+#include "visuals/camera/camera_motion.h"
 
 namespace Varkel::Kolvark {
 

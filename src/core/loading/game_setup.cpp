@@ -1,7 +1,7 @@
 #include "core/loading/game_setup.h"
 
 #include "core/containers/array.h"
-#include "kits/camera/side_2d_camera_data.h"
+#include "core/loading/side_2d_camera_data.h"
 #include "platform/scene/engine.h"
 
 namespace Varkel {

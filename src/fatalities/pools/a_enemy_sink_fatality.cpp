@@ -1,10 +1,14 @@
 #include "fatalities/pools/a_enemy_sink_fatality.h"
 
+#include "characters/body/character_cutter.h"
+#include "characters/character/holdable_character.h"
 #include "control/extra_reusable_items.h"
-#include "fatalities/mini_game_helper.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
+#include "platform/physics3d/collider.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/puppet.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -12,7 +16,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(AEnemySinkFatality::MovementManager, bottomPoint, movementRange, speed, inputDescentAmount,
               inputDescendTime, descentMovementLoop, dragger);
 VARKEL_FIELDS(AEnemySinkFatality::EndSequence, killHeight, duration, effectDelay);
-VARKEL_FIELDS(AEnemySinkFatality, miniGame, endSequence, movementManager, tapTapEffect);
+VARKEL_FIELDS(AEnemySinkFatality, miniGame, endSequence, movementManager, endEffect);
 
 namespace {
 
@@ -28,7 +32,7 @@ Vector3 AEnemySinkFatality::MovementManager::GetWorldBottomPoint(const AEnemySin
 void AEnemySinkFatality::MovementManager::Start(const AEnemySinkFatality& game) {
     _controlsTouched = false;
     _currentHeight = movementRange;
-    _taps = TapDetector(/*pressed=*/true);
+    _taps = TapDetector(TapDetector::Start::Pressed);
     dragger.StartDrag(game.Hand().Body());
 }
 
@@ -36,7 +40,7 @@ float AEnemySinkFatality::MovementManager::FixedUpdate(AEnemySinkFatality& game,
     const Quaternion rotation = HandRotation(game);
     _controlsTouched |= game.Pressed();
     game.endSequence.Update(*this, game);
-    if (!game.miniGame->IsActive()) return 0;  // Finished: the hand is the player's again.
+    if (!game.Helper().IsActive()) return 0;  // Finished: the hand is the player's again.
 
     float deltaHeight = 0;
     if (game.endSequence.Started()) {
@@ -62,7 +66,7 @@ float AEnemySinkFatality::MovementManager::FollowInput(bool pressed) {
 }
 
 Quaternion AEnemySinkFatality::MovementManager::HandRotation(const AEnemySinkFatality& game) {
-    const Transform& camera = game.miniGame->CameraTarget();
+    const Transform& camera = game.Helper().CameraTarget();
     const bool byTheHead = game.Hand().joint.ConnectedBody() == &game.Victim().bodyReferences.Head();
     return LookRotation(camera.Forward() + (byTheHead ? kZero : kLimbGripBias), camera.Up());
 }
@@ -72,7 +76,7 @@ void AEnemySinkFatality::EndSequence::Update(const MovementManager& mod, AEnemyS
         if (mod.CurrentHeight() >= killHeight) return;
         _started = true;
         _startTime = Time::PhysicsNow();
-        if (game.tapTapEffect) game.tapTapEffect->Stop();
+        game.ShowHint(false);
         return;
     }
     const float elapsed = Time::PhysicsNow() - _startTime;
@@ -85,10 +89,45 @@ void AEnemySinkFatality::EndSequence::Update(const MovementManager& mod, AEnemyS
 }
 
 void AEnemySinkFatality::PlayEndEffect() {
-    if (auto* effects = Victim().GetComponent<ExtraReusableItems>()) {
-        effects->lavaEndEffect.SpawnItem(movementManager.GetWorldBottomPoint(*this), &Player().GetTransform());
+    const Vector3 bottom = movementManager.GetWorldBottomPoint(*this);
+    if (endEffect.ReferenceItem()) {
+        endEffect.SpawnItem(bottom, &Player().GetTransform());
+    } else if (auto* effects = Victim().GetComponent<ExtraReusableItems>()) {
+        effects->lavaEndEffect.SpawnItem(bottom, &Player().GetTransform());
     }
     EndEffectPlayed();
+}
+
+void AEnemySinkFatality::Immerse() {
+    HoldableCharacter& character = Victim();
+    _cutter = CharacterCutter::GetOrCreate(character);
+    _cutter->SwitchToCutMode(this, /*showBones=*/true);
+    Helper().SetActive(*this, true);
+
+    // It has to sink through the pool's rim and the ground.
+    for (const Muscle& muscle : character.ragdoll->puppet->Muscles()) {
+        for (Collider* collider : muscle.body->GetComponents<Collider>()) collider->SetEnabled(false);
+    }
+    Hand().Body().SetKinematic(true);
+    character.PlayFace(character.faceAnimationModule.cry2);
+    movementManager.Start(*this);
+    endSequence.GameStarted();
+}
+
+CharacterCutter& AEnemySinkFatality::Cutter() const {
+    return *_cutter;
+}
+
+void AEnemySinkFatality::Surface() {
+    const Vector3 halfway = movementManager.GetWorldBottomPoint(*this) + kUp * (movementManager.movementRange / 2);
+    Hand().Body().SetKinematic(false);
+    HandBack({halfway, GetTransform().Rotation()});
+
+    std::exchange(_cutter, nullptr)->FinishGame(this);
+    Hand().ReleaseObject();
+    Victim().Die(/*deactivate=*/true);
+    ForgetCharacter();
+    ShowHint(false);
 }
 
 }  // namespace Varkel::Kolvark

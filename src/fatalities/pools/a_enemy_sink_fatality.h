@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/effects/particle_effect.h"
+#include "core/effects/reusable_reference.h"
 #include "fatalities/modules/rigidbody_dragger.h"
 #include "fatalities/station.h"
-#include "fatalities/tap_detector.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/math/animation_curve.h"
 
 namespace Varkel::Kolvark {
 
-class MiniGameHelper;
+class CharacterCutter;
 
 /// Base of the pools, into which the hand dips the character without letting go. A tap pushes it down, holding keeps
 /// it sinking and letting go lifts it, until it is too deep to come back.
@@ -71,21 +71,35 @@ class AEnemySinkFatality : public Station {
         bool _effectPlayed = false;
     };
 
+    /// Optional: the helper on the station's own object when not set.
     Ref<MiniGameHelper> miniGame;
     EndSequence endSequence;
     MovementManager movementManager;
-    /// The hint.
-    Ref<ParticleEffect> tapTapEffect;
+    /// Plays at the bottom point as the character goes under. Optional: the character's own lava end effect when not
+    /// set, so that a pool of its own kind needs nothing of the character's template.
+    ReusableReference endEffect;
 
 protected:
     using Station::Station;
 
-    /// Ends the scene. It must switch `miniGame` off, or it is called again in the next step.
+    MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
+
+    /// Ends the scene. It must switch the helper off, or it is called again in the next step.
     virtual void Finish() = 0;
     virtual void EndEffectPlayed() {}
 
+    /// Takes the character over for the dip: the helper takes the level, the figure cries in the hand, cut by what
+    /// is below the bottom point and passing through everything, and the movement starts at the top.
+    void Immerse();
+    /// Gives the hand back halfway up, and the character dies out of sight.
+    void Surface();
+    /// The character's cutter, from `Immerse` to `Surface`.
+    CharacterCutter& Cutter() const;
+
 private:
     void PlayEndEffect();
+
+    Ref<CharacterCutter> _cutter;
 };
 
 }  // namespace Varkel::Kolvark

@@ -1,12 +1,7 @@
 #include "fatalities/pools/lava_melt_game.h"
 
 #include "characters/body/character_cutter.h"
-#include "fatalities/fatality_sound_player.h"
-#include "fatalities/mini_game_helper.h"
-#include "hand/hand_character.h"
-#include "platform/physics3d/collider.h"
-#include "platform/physics3d/rigidbody.h"
-#include "platform/ragdoll/puppet.h"
+#include "characters/character/holdable_character.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -15,7 +10,7 @@ VARKEL_FIELDS(LavaMeltGame::BurnModule, cutCooldown, effectExtraTime, effect);
 VARKEL_FIELDS(LavaMeltGame, initialCooldown, burnModule);
 
 void LavaMeltGame::FUpdate() {
-    if (miniGame->IsActive()) {
+    if (Helper().IsActive()) {
         Dip();
     } else if (TakeCarriedCharacter()) {
         StartGame();
@@ -23,36 +18,24 @@ void LavaMeltGame::FUpdate() {
 }
 
 void LavaMeltGame::StartGame() {
-    HoldableCharacter& character = Victim();
-    _mode = CharacterCutter::GetOrCreate(character);
-    _mode->SwitchToCutMode(this, /*showBones=*/true);
-    miniGame->SetActive(*this, true);
-
-    // It has to sink through the pool's rim and the ground.
-    for (const Muscle& muscle : character.ragdoll->puppet->Muscles()) {
-        for (Collider* collider : muscle.body->GetComponents<Collider>()) collider->SetEnabled(false);
-    }
-    Hand().Body().SetKinematic(true);
-    character.PlayFace(character.faceAnimationModule.cry2);
-    movementManager.Start(*this);
-    endSequence.GameStarted();
-    character.SwitchMode(HoldableCharacter::Mode::Carried);
+    Immerse();
+    Victim().SwitchMode(HoldableCharacter::Mode::Carried);
     _startTime = Time::PhysicsNow();
-    tapTapEffect->Play();
+    ShowHint(true);
 }
 
 void LavaMeltGame::Dip() {
     const bool passive = Time::PhysicsNow() - _startTime <= initialCooldown;
     if (!passive && movementManager.ControlsTouched()) {
-        burnModule.Burn(*_mode, movementManager.GetWorldBottomPoint(*this));
+        burnModule.Burn(Cutter(), movementManager.GetWorldBottomPoint(*this));
     }
     const float deltaHeight = movementManager.FixedUpdate(*this, passive);
-    SetSounding(kLavsokma, deltaHeight < 0);
-    SetSounding(kLavcikarma, deltaHeight > 0);
+    SetSounding("in", deltaHeight < 0);
+    SetSounding("out", deltaHeight > 0);
 }
 
-void LavaMeltGame::SetSounding(Sound sound, bool sounding) const {
-    FatalitySoundPlayer::AudioEffectGroup& group = SoundPlayer().Aux(sound);
+void LavaMeltGame::SetSounding(std::string_view sound, bool sounding) const {
+    FatalitySoundPlayer::AudioEffectGroup& group = Sounds(sound);
     if (sounding) {
         group.PlayOnce();
     } else {
@@ -61,16 +44,7 @@ void LavaMeltGame::SetSounding(Sound sound, bool sounding) const {
 }
 
 void LavaMeltGame::Finish() {
-    const Vector3 halfway = movementManager.GetWorldBottomPoint(*this) + kUp * (movementManager.movementRange / 2);
-    PlaceHand({halfway, GetTransform().Rotation()});
-    Hand().Body().SetKinematic(false);
-    miniGame->SetActive(*this, false);
-
-    std::exchange(_mode, nullptr)->FinishGame(this);
-    Hand().ReleaseObject();
-    Victim().Die(/*deactivate=*/true);
-    ForgetCharacter();
-    tapTapEffect->Stop();
+    Surface();
 }
 
 void LavaMeltGame::BurnModule::Burn(CharacterCutter& cutter, Vector3 surface) {

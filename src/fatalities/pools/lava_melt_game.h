@@ -11,9 +11,6 @@ class CharacterCutter;
 class LavaMeltGame : public AEnemySinkFatality {
     VARKEL_TYPE(LavaMeltGame, AEnemySinkFatality);
 
-    /// Its aux sounds: going in, and coming out.
-    enum Sound { kLavsokma, kLavcikarma };
-
     class BurnModule {
         VARKEL_RECORD(BurnModule);
 
@@ -40,9 +37,9 @@ private:
 
     void StartGame();
     void Dip();
-    void SetSounding(Sound sound, bool sounding) const;
+    /// Its sound groups "in" and "out" play while the hand goes down and up.
+    void SetSounding(std::string_view sound, bool sounding) const;
 
-    Ref<CharacterCutter> _mode;
     float _startTime = 0;
 };
 

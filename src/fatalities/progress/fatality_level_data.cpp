@@ -1,6 +1,8 @@
 #include "fatalities/progress/fatality_level_data.h"
 
 #include "flow/levels/level_set.h"
+#include "minigame/mini_game_behaviour.h"
+#include "platform/assets/assets.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/sprite.h"
 
@@ -22,6 +24,21 @@ int IndexWhere(const std::vector<Item>& items, Field Item::*field, const Key& ke
 }
 
 }  // namespace
+
+void FatalityLevelData::FatalityInfo::FillFromTemplate() {
+    if (guid.empty()) return;
+    const auto* station = Assets::Load<SceneObject>(guid).GetComponent<MiniGameBehaviour>();
+    if (!station) throw ContentError(guid + " has no station to list in the catalogue");
+    if (fatalityName.empty()) fatalityName = station->Name();
+    if (!icon) icon = station->Icon();
+    if (!roundedIcon) roundedIcon = station->RoundedIcon();
+    if (priority == 0) priority = station->Priority();
+}
+
+void FatalityLevelData::OnEnable() {
+    for (FatalityInfo& info : fatalities) info.FillFromTemplate();
+    fatalityLevelProgress = FatalityLevelProgress(*this);
+}
 
 int FatalityLevelData::LevelData::IndexOf(int fatalityId) const {
     return IndexWhere(fatalities, &FatalityReferance::fatalityId, fatalityId);

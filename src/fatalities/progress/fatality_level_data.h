@@ -43,6 +43,7 @@ class FatalityLevelData : public Asset {
         int IndexOf(int fatalityId) const;
     };
 
+    /// The catalogue needs only `guid`: what it leaves out is the station's own, as its template has it.
     struct FatalityInfo {
         VARKEL_RECORD(FatalityInfo);
 
@@ -53,6 +54,9 @@ class FatalityLevelData : public Asset {
         Ref<Sprite> icon;
         Ref<Sprite> roundedIcon;
         int priority = 0;
+
+        /// Takes what is missing from the template. Throws when that has no station.
+        void FillFromTemplate();
     };
 
     /// The chain of unlocks.
@@ -116,7 +120,7 @@ class FatalityLevelData : public Asset {
     int IndexOfFatalityByName(std::string_view fatalityName) const;
 
 protected:
-    void OnEnable() override { fatalityLevelProgress = FatalityLevelProgress(*this); }
+    void OnEnable() override;
 };
 
 }  // namespace Varkel::Kolvark

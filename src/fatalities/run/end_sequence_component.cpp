@@ -5,12 +5,12 @@
 #include "characters/components/character_values.h"
 #include "control/controls.h"
 #include "control/game_component.h"
-#include "fatalities/mini_game_manager.h"
 #include "fatalities/run/end_sequence_road_piece.h"
 #include "flow/context/a_game_context.h"
 #include "hand/hand_character.h"
 #include "hand/runner/runner_character.h"
 #include "hand/weapons/carried/base_carry_weapon.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/ragdoll/puppet.h"
 #include "platform/reflect/describe.h"
@@ -122,7 +122,7 @@ void Run::BeginHandTravel() {
 
 /// The run goes on only once the hand has its character, so the hand must be empty and take nothing else.
 void Run::FreeHand() {
-    if (BaseCarryWeapon* weapon = _hand->EquippedWeapon()) weapon->Finish(true);
+    if (BaseCarryWeapon* weapon = _hand->EquippedWeapon()) weapon->Finish(BaseCarryWeapon::AfterExit::Destroy);
     _hand->ReleaseObject();
     _hand->ResetLastReleseTime();
     _hand->shouldHold.Add(this, [this](Holdable& holdable) { return &holdable == _chr.Get(); });

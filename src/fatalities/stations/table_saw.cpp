@@ -1,12 +1,11 @@
 #include "fatalities/stations/table_saw.h"
 
 #include "characters/body/character_cutter.h"
-#include "fatalities/mini_game_helper.h"
-#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/mesh_collider.h"
 #include "platform/physics3d/physics.h"
+#include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -15,7 +14,7 @@ VARKEL_FIELDS(TableSaw::PusherModule, effect, headTarget, leftLegTarget, rightLe
               inpulsionSpeed, cuttingStartInpulsion, cuttingEndInpulsion, characterShakeMagnitude);
 VARKEL_FIELDS(TableSaw::CuttingModule, sideForce);
 VARKEL_FIELDS(TableSaw::SawModule, sawCollider, tableCollider, sawRotateSpeed);
-VARKEL_FIELDS(TableSaw, fatalityEndSequence, pusherModule, cuttingModule, sawModule, tapHoldEffect);
+VARKEL_FIELDS(TableSaw, pusherModule, cuttingModule, sawModule);
 
 namespace {
 
@@ -46,7 +45,7 @@ void KeepApart(const HoldableCharacter& character, std::initializer_list<const R
 }  // namespace
 
 void TableSaw::NUpdate() {
-    if (miniGame->IsActive() && !IsSpent()) pusherModule.Push(Pressed());
+    if (Helper().IsActive() && !IsSpent()) pusherModule.Push(Pressed());
     if (_canRotate) sawModule.Spin();
 }
 
@@ -54,12 +53,9 @@ void TableSaw::StartFatality() {
     if (IsSpent()) return;
     sawModule.sawCollider->SetEnabled(false);
     sawModule.tableCollider->SetEnabled(false);
-    tapHoldEffect->Play();
-    Hand().ReleaseObject();
-    miniGame->SetActive(*this, true);
-    StunCharacter();
+    ShowHint(true);
+    TakeFigure(HandAway::HiddenInFlight);
     pusherModule.Reset();
-    SetHandActive(false);
 }
 
 void TableSaw::DuringFatality() {
@@ -69,15 +65,10 @@ void TableSaw::DuringFatality() {
 void TableSaw::FinishFatality() {
     cuttingModule.Cut(Victim(), GetTransform().Right());
     PlayHitSoundEffect();
-    Victim().Die();
     sawModule.LetThrough(Victim());
     sawModule.tableCollider->SetEnabled(true);
-    fatalityEndSequence.Init(*this, *miniGame, /*finishGame=*/true, /*applySlowDownDirect=*/false, [this] {
-        sawModule.sawCollider->SetEnabled(true);
-        SetHandActive(true);
-    });
     _canRotate = false;
-    tapHoldEffect->Stop();
+    Finish({.then = [this] { sawModule.sawCollider->SetEnabled(true); }});
 }
 
 void TableSaw::PusherModule::Reset() {
@@ -100,11 +91,16 @@ void TableSaw::PusherModule::SetEffectPlaying(bool playing) {
     }
 }
 
+LimbPins TableSaw::PusherModule::Pins() const {
+    return {.head = headTarget,
+            .leftLeg = leftLegTarget,
+            .rightLeg = rightLegTarget,
+            .pullFactor = pullForce,
+            .maxSpeed = kMaxPullSpeed};
+}
+
 void TableSaw::PusherModule::Hold(const CharacterBodyReferences& body) const {
-    const auto pushed = [this](const Transform& target) { return target.Position() + target.Forward() * Depth(); };
-    Pull(body.Head(), pushed(*headTarget), pullForce, kMaxPullSpeed);
-    Pull(body.LeftLeg(), pushed(*leftLegTarget), pullForce, kMaxPullSpeed);
-    Pull(body.RightLeg(), pushed(*rightLegTarget), pullForce, kMaxPullSpeed);
+    Pins().Hold(body, Depth());
     if (_shaking) body.Hip().SetVelocity(Random().InsideUnitSphere() * characterShakeMagnitude);
 }
 

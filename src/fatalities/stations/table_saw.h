@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fatalities/fatality_end_sequence.h"
+#include "fatalities/modules/limb_pins.h"
 #include "fatalities/single_character_fatality.h"
 
 namespace Varkel::Kolvark {
@@ -38,6 +38,7 @@ class TableSaw : public SingleCharacterFatality {
 
     private:
         void SetEffectPlaying(bool playing);
+        LimbPins Pins() const;
 
         float _currentImpulsion = 0;
         bool _effectIsStarted = false;
@@ -68,11 +69,9 @@ class TableSaw : public SingleCharacterFatality {
         void LetThrough(const HoldableCharacter& victim) const;
     };
 
-    FatalityEndSequence fatalityEndSequence;
     PusherModule pusherModule;
     CuttingModule cuttingModule;
     SawModule sawModule;
-    Ref<AReusableItem> tapHoldEffect;
 
     TableSaw() : SingleCharacterFatality("TableSaw") {}
 

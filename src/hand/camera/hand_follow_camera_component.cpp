@@ -1,10 +1,10 @@
 #include "hand/camera/hand_follow_camera_component.h"
 
 #include "hand/hand_character.h"
-#include "kits/camera/camera_motion.h"
 #include "level/runtime/level_player.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
+#include "visuals/camera/camera_motion.h"
 
 namespace Varkel::Kolvark {
 

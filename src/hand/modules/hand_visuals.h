@@ -45,6 +45,7 @@ class HandHideModule {
     Ref<Transform> animationAnchor;
 
     void SetVisible(HandCharacter& hand, bool visible);
+    bool Visible() const { return _visible; }
 
 private:
     std::optional<Vector3> _originalPosition;

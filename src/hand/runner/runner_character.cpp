@@ -1,9 +1,9 @@
 #include "hand/runner/runner_character.h"
 
-#include "fatalities/mini_game_manager.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
 #include "kits/runner/road_runner_character.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 

@@ -1,9 +1,9 @@
 #include "hand/skins/thanos_hand.h"
 
 #include "characters/character/holdable_character.h"
-#include "fatalities/mini_game_manager.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"

@@ -1,13 +1,13 @@
 #include "hand/weapons/base_weapon_manager.h"
 
 #include "characters/character/holdable_character.h"
-#include "fatalities/mini_game_manager.h"
 #include "flow/context/a_game_context.h"
 #include "flow/items/item_set.h"
 #include "flow/levels/base_level_player.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/power_up_menu.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/reflect/describe.h"
 #include "platform/scene/instantiate.h"
 

@@ -88,7 +88,7 @@ void CarriedWeaponManager::OnHoldStateChanged() {
     handCharacter->shouldHold.Remove(this, &CarriedWeaponManager::ShouldHold);
     // Forgotten first: a power-up may let go at once, which leads back here.
     if (const Ref<BaseCarryWeapon> weapon = std::exchange(_currentWeapon, nullptr)) {
-        weapon->Finish(true);
+        weapon->Finish(BaseCarryWeapon::AfterExit::Destroy);
         if (!_gameEnded) UseAsPowerUp();  // The run after the last kill needs its character whole.
     }
     UpdateMenuState();

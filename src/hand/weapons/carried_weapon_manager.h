@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hand/weapons/base_weapon_manager.h"
+#include "hand/weapons/weapon_manager.h"
 
 namespace Varkel::Kolvark {
 
@@ -30,7 +31,7 @@ class CarriedWeaponManager : public BaseWeaponManager {
     Ref<WeaponManager> weaponManager;
     WarningManager warningManager;
     /// Which content of an item is its carried weapon.
-    int contentIndex = 0;
+    int contentIndex = kCarriedContent;
 
     /// Whether the weapon that it handed out last still exists.
     bool Carrying() const;

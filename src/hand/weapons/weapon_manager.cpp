@@ -1,9 +1,9 @@
 #include "hand/weapons/weapon_manager.h"
 
-#include "fatalities/mini_game_helper.h"
 #include "flow/items/item_set.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/power_ups/weapon_power_up.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/reflect/describe.h"
 
 namespace Varkel::Kolvark {
@@ -11,7 +11,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(WeaponManager, showOffMiniGame);
 
 const SceneObject& WeaponManager::GetWeaponReferance(const ItemSet& set, int id) {
-    return *Ref(set.items[id].TryGetContent<SceneObject>(0));
+    return *Ref(set.items[id].TryGetContent<SceneObject>(kPowerUpContent));
 }
 
 void WeaponManager::UseWeapon(const SceneObject& powerUp) {

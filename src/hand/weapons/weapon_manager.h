@@ -1,12 +1,15 @@
 #pragma once
 
-#include "fatalities/mini_game.h"
 #include "hand/weapons/base_weapon_manager.h"
+#include "minigame/mini_game.h"
 
 namespace Varkel::Kolvark {
 
 class IWeaponPowerUp;
 class MiniGameHelper;
+
+/// What each content of an item of `items/weapons` is, by its place.
+enum WeaponContent { kPowerUpContent = 0, kCarriedContent = 1, kIconContent = 3, kPreviewContent = 4 };
 
 /// Starts power-ups on the character that the hand holds. Its menu is open while there is one.
 class WeaponManager : public BaseWeaponManager, public IMiniGame {

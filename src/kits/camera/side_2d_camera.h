@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "core/containers/exposed_list.h"
+#include "core/loading/side_2d_camera_data.h"
 #include "kits/camera/a_camera_controller.h"
-#include "kits/camera/camera_motion.h"
-#include "kits/camera/side_2d_camera_data.h"
 #include "platform/render/camera.h"
+#include "visuals/camera/camera_motion.h"
 
 namespace Varkel {
 

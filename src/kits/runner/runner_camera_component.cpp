@@ -2,11 +2,11 @@
 
 #include "core/geometry/physics_extensions.h"
 #include "core/geometry/pose_extensions.h"
-#include "kits/camera/camera_motion.h"
 #include "level/runtime/level_player.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/camera.h"
+#include "visuals/camera/camera_motion.h"
 
 namespace Varkel {
 

@@ -23,6 +23,57 @@ void SwapSides(Collision& collision) {
     for (ContactPoint& contact : collision.contacts) contact.normal = -contact.normal;
 }
 
+/// Finds, among many boxes, those that may meet a given one, by where they lie along the axis that spreads them most.
+class SweepLine {
+public:
+    explicit SweepLine(std::span<const Bounds> boxes) {
+        Vector3 low(kInfinity), high(-kInfinity);
+        for (const Bounds& bounds : boxes) {
+            low = Min(low, bounds.center);
+            high = Max(high, bounds.center);
+        }
+        const Vector3 spread = high - low;
+        _axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Bounds& bounds = boxes[i];
+            const float start = bounds.center[_axis] - bounds.extents[_axis];
+            if (!(bounds.extents[_axis] <= kNarrow) || !std::isfinite(start)) {
+                _wide.push_back(i);
+                continue;
+            }
+            _starts.push_back({start, i});
+            _widest = std::max(_widest, bounds.extents[_axis] * 2);
+        }
+        std::ranges::sort(_starts, {}, &Start::at);
+    }
+
+    /// Fills `near` with the indices of the boxes that may meet `bounds`, in their order, and no others that do.
+    void Find(const Bounds& bounds, std::vector<size_t>& near) const {
+        near = _wide;
+        const float from = bounds.center[_axis] - bounds.extents[_axis] - _widest - kSlack;
+        const float to = bounds.center[_axis] + bounds.extents[_axis] + kSlack;
+        const auto first = std::ranges::lower_bound(_starts, from, {}, &Start::at);
+        for (auto start = first; start != _starts.end() && start->at <= to; ++start) near.push_back(start->index);
+        std::ranges::sort(near);
+    }
+
+private:
+    /// Half-widths; wider boxes are always taken, so that a floor does not make the search look everywhere.
+    static constexpr float kNarrow = 5;
+    /// More than the rounding of a box's ends, which the final test does not share.
+    static constexpr float kSlack = 0.01f;
+
+    struct Start {
+        float at;
+        size_t index;
+    };
+
+    int _axis = 0;
+    float _widest = 0;
+    std::vector<Start> _starts;
+    std::vector<size_t> _wide;
+};
+
 }  // namespace
 
 void ContactReporter::AddContact(Collider& a, Collider& b, ContactPoint contact, Vector3 impulse, int subStep) {
@@ -54,9 +105,15 @@ void ContactReporter::FindOverlaps(std::span<Collider* const> colliders) {
         if ((collider->_fixture.layerBit & watchedLayers) && collider->IsDetectable()) watched.push_back(collider);
     }
 
+    std::vector<Bounds> boxes;
+    for (const Collider* collider : watched) boxes.push_back(collider->_worldBounds);
+    const SweepLine line(boxes);
+    std::vector<size_t> near;
     for (Collider* trigger : watched) {
         if (!trigger->_isTrigger) continue;
-        for (Collider* other : watched) {
+        line.Find(trigger->_worldBounds, near);
+        for (const size_t index : near) {
+            Collider* other = watched[index];
             if (!trigger->_worldBounds.Intersects(other->_worldBounds)) continue;
             if (other->_isTrigger && other->_fixture.id <= trigger->_fixture.id) continue;  // Each pair once.
             if (!(trigger->IsMobile() || other->IsMobile()) || (other->_body && other->_body == trigger->_body))

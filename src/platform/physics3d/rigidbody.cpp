@@ -281,8 +281,12 @@ std::optional<Pose> Rigidbody::Push(float seconds) {
         _needsWaking = true;
     }
     if (std::exchange(_needsWaking, false)) {
+        // Jointed bodies share an island, which stays awake with this body: they need waking only when it slept.
+        const bool wasAsleep = !_native->isActive();
         _native->activate(true);
-        for (Joint* joint : _joints) joint->WakeBodies();
+        if (wasAsleep) {
+            for (Joint* joint : _joints) joint->WakeBodies();
+        }
     }
     if (!_isKinematic) PushMotion(seconds);
     return _journey ? std::optional(*_journey * Pose{_centerOfMass}) : std::nullopt;

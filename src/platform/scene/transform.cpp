@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/reflect/describe.h"
 #include "platform/scene/engine.h"
@@ -8,6 +9,9 @@
 
 namespace Varkel {
 namespace {
+
+/// Deeper hierarchies are rare.
+constexpr size_t kShallowDepth = 16;
 
 /// An axis scaled to nothing maps everything onto its origin.
 Vector3 Unscale(Vector3 vector, Vector3 scale) {
@@ -87,8 +91,23 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    if (_parent) vector = _parent->InverseTransformVector(vector);
-    return Unscale(Inverse(_localRotation) * vector, _localScale);
+    // From the root down, one level at a time, as a product of the matrices would not repeat exactly.
+    std::array<const Transform*, kShallowDepth> shallow;
+    std::vector<const Transform*> deep;
+    size_t depth = 0;
+    for (const Transform* level = this; level; level = level->_parent, ++depth) {
+        if (depth < shallow.size()) {
+            shallow[depth] = level;
+        } else {
+            deep.push_back(level);
+        }
+    }
+    for (size_t i = depth; i-- > 0;) {
+        const Transform& level = i < shallow.size() ? *shallow[i] : *deep[i - shallow.size()];
+        vector = Inverse(level._localRotation) * vector;
+        if (level._localScale != kOne) vector = Unscale(vector, level._localScale);
+    }
+    return vector;
 }
 
 void Transform::SetParent(Transform* parent, Keep keep) {

@@ -1,11 +1,11 @@
 #include "visuals/camera/basic_camera_component.h"
 
 // The shared approach law lives with the camera kit, above this folder.
-#include "kits/camera/camera_motion.h"
 #include "level/runtime/level_player.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "visuals/camera/camera_motion.h"
 
 namespace Varkel {
 

@@ -204,5 +204,30 @@ TEST_F(Bodies, ABouncyMaterialBounces) {
     EXPECT_NEAR(ball.Velocity().y, 5, 0.5);
 }
 
+TEST_F(Bodies, AFastBodyFarAwayLeavesTheCalmOnesAsTheyWere) {
+    const auto rollWith = [&](std::optional<Vector3> fastVelocity) {
+        engine.Restart();
+        Floor();
+        Rigidbody& ball = Ball({0, 0.6f, 0});
+        ball.SetVelocity({2, 0, 1});
+        if (fastVelocity) Ball({60, 20, 0}, false).SetVelocity(*fastVelocity);
+        Step(40);
+        return ball.GetPose();
+    };
+    const Pose alone = rollWith(std::nullopt);
+    EXPECT_GT(alone.position.x, 1);
+    EXPECT_EQ(rollWith(Vector3(0, 0, 150)), alone);
+}
+
+TEST_F(Bodies, AFastBodyMovesWhatItMeetsWithinAStep) {
+    Floor();
+    Rigidbody& calm = Ball({3, 0.5f, 0});
+    Rigidbody& fast = Ball({0, 0.5f, 0});
+    fast.SetVelocity({120, 0, 0});
+    Step();
+    EXPECT_LT(fast.Velocity().x, 100);
+    EXPECT_GT(calm.Velocity().x, 20);
+}
+
 }  // namespace
 }  // namespace Varkel

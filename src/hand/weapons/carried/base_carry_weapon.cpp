@@ -2,10 +2,9 @@
 
 #include "control/controls.h"
 #include "core/glue/engine_extensions.h"
-#include "fatalities/mini_game_helper.h"
-#include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
 #include "hand/skins/second_hand_skin_manager.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
@@ -20,55 +19,56 @@ void BaseCarryWeapon::OnCreate() {
 }
 
 void BaseCarryWeapon::Init(HandCharacter& hand) {
-    _hand = hand;
-    _game = GameComponent::GetForPlayer(hand.Player());
+    SetHand(hand);
     Transform& handTransform = hand.GetTransform();
     handTransform.SetRotation(HandCharacter::FlatenRotation(handTransform.Rotation()));
     body->GetTransform().SetPose(handTransform.GetPose());
     bodyCollider.Init(*this);
     weaponMovement.Init(WeaponRoot(), *weaponAnchor);
 
-    if (miniGame) {
-        miniGame->SetCanBecomeActiveSetup(false);
-        miniGame->SetActive(*this, true);
+    if (HasHelper()) {
+        Helper().SetCanBecomeActiveSetup(false);
+        Helper().SetActive(*this, true);
     }
-    _game->SetStandartGameplayEnabled(true);
+    Game().SetStandartGameplayEnabled(true);
     hand.SetInputHandlingDisabled(false);
 
     DressHands();
     if (updateCharacterToHoldLayer) hand.GetSceneObject().SetLayer(hand.holdLayer);
     hand.SetEquippedWeapon(this);
     SetEnabled(true);
+    for (BodyCollider& collider : ExtraColliders()) collider.Init(*this);
 }
 
 void BaseCarryWeapon::DressHands() {
     if (UsingHandVisuals()) {
         EngineExtensions::DestroyAllChildren(hands[0]->skinAnchor.Get());
-        _hand->animationModule.OverrideIdleAnim(SecondHandSkinManager::GetDefaultAnimation(*_hand));
+        Hand().animationModule.OverrideIdleAnim(SecondHandSkinManager::GetDefaultAnimation(Hand()));
     } else {
-        _hand->SetHandVisible(false);
+        Hand().SetHandVisible(false);
     }
-    for (size_t i = UsingHandVisuals() ? 1 : 0; i < hands.size(); ++i) hands[i]->Init(*_hand);
+    for (size_t i = UsingHandVisuals() ? 1 : 0; i < hands.size(); ++i) hands[i]->Init(Hand());
 }
 
-void BaseCarryWeapon::Finish(bool destroyOnEnd) {
-    _destroyOnEnd = destroyOnEnd;
+void BaseCarryWeapon::Finish(AfterExit afterExit) {
+    _afterExit = afterExit;
     if (!IsEquipped()) return;  // Already leaving, and the hand may have another weapon by now.
 
     weaponMovement.Exit();
+    HandCharacter& hand = Hand();
     if (UsingHandVisuals()) {
-        _hand->animationModule.OverrideIdleAnim({});
-        _hand->visualHoldModule.ResetTarget();
+        hand.animationModule.OverrideIdleAnim({});
+        hand.visualHoldModule.ResetTarget();
     } else {
-        _hand->SetHandVisible(true);
+        hand.SetHandVisible(true);
     }
-    if (miniGame) miniGame->SetActive(*this, false);
-    _hand->UpdateLayer();
-    _hand->SetEquippedWeapon(nullptr);
+    if (HasHelper()) Helper().SetActive(*this, false);
+    hand.UpdateLayer();
+    hand.SetEquippedWeapon(nullptr);
 }
 
 void BaseCarryWeapon::HandleCollision(BodyCollider& /*sender*/, const Collision& collision) {
-    _hand->TryHold(collision);
+    Hand().TryHold(collision);
 }
 
 void BaseCarryWeapon::OnFrame() {
@@ -81,42 +81,36 @@ void BaseCarryWeapon::CustomUpdate(Vector2 input, bool updateWeaponPos) {
     if (weaponMovement.CurrentState() != SecondHandModule::State::Idle) return;
     OnFinishSequenceEnd();
     SetEnabled(false);
-    if (_destroyOnEnd) GetSceneObject().Destroy();
+    if (_afterExit == AfterExit::Destroy) GetSceneObject().Destroy();
 }
 
 void BaseCarryWeapon::OnLateFrame() {
-    if (UsingHandVisuals() && IsEquipped()) _hand->visualHoldModule.UpdateTarget(hands[0]->skinAnchor->GetPose());
+    if (UsingHandVisuals() && IsEquipped()) Hand().visualHoldModule.UpdateTarget(hands[0]->skinAnchor->GetPose());
 }
 
 void BaseCarryWeapon::OnPhysicsStep() {
     FollowHand();  // Also here, or it would stutter when a frame has several steps.
     bodyCollider.Update();
+    for (BodyCollider& collider : ExtraColliders()) collider.Update();
+}
+
+void BaseCarryWeapon::OnDestroy() {
+    bodyCollider.CleanUp();
+    for (BodyCollider& collider : ExtraColliders()) collider.CleanUp();
 }
 
 void BaseCarryWeapon::FollowHand() const {
-    const Rigidbody& leader = _hand->Body();
+    const Rigidbody& leader = Hand().Body();
     body->MovePosition(leader.Position());
     body->MoveRotation(HandCharacter::FlatenRotation(leader.Rotation()));
 }
 
 bool BaseCarryWeapon::IsEquipped() const {
-    return _hand && _hand->EquippedWeapon() == this;
+    return HasHand() && Hand().EquippedWeapon() == this;
 }
 
 Transform& BaseCarryWeapon::WeaponRoot() const {
-    return miniGame ? miniGame->GetTransform() : GetTransform();
-}
-
-HandCharacter& BaseCarryWeapon::Hand() const {
-    return *_hand;
-}
-
-Controls& BaseCarryWeapon::GetControls() const {
-    return _game->GetControls();
-}
-
-BaseLevelPlayer& BaseCarryWeapon::Player() const {
-    return _hand->Player();
+    return HasHelper() ? Helper().GetTransform() : GetTransform();
 }
 
 }  // namespace Varkel::Kolvark

@@ -1,23 +1,21 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
-#include "control/game_component.h"
-#include "fatalities/fatality_behaviour.h"
 #include "hand/weapons/carried/body_collider.h"
 #include "hand/weapons/second_hand_module.h"
+#include "minigame/mini_game_behaviour.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel::Kolvark {
 
-class Controls;
-class HandCharacter;
-class MiniGameHelper;
 class SecondHandSkinManager;
 
 /// A weapon that the hand carries in place of a character, and steers by flying. By itself it only makes the hand grab
 /// what it touches. It is disabled except from `Init` to the end of its exit.
-class BaseCarryWeapon : public FatalityBehaviour {
-    VARKEL_TYPE(BaseCarryWeapon, FatalityBehaviour);
+class BaseCarryWeapon : public MiniGameBehaviour {
+    VARKEL_TYPE(BaseCarryWeapon, MiniGameBehaviour);
 
     using BodyCollider = Kolvark::BodyCollider;
 
@@ -36,12 +34,15 @@ class BaseCarryWeapon : public FatalityBehaviour {
     /// The hand's own model takes the place of the first extra hand, instead of leaving the picture.
     bool useHandVisualForFirstHand = false;
 
-    explicit BaseCarryWeapon(std::string name = {}) : FatalityBehaviour(std::move(name)) {}
+    /// What becomes of it once it has left the hand.
+    enum class AfterExit { Disable, Destroy };
+
+    explicit BaseCarryWeapon(std::string name = {}) : MiniGameBehaviour(std::move(name)) {}
 
     /// Becomes the hand's equipped weapon and starts to enter.
     virtual void Init(HandCharacter& hand);
     /// Frees the hand at once and leaves; then it is destroyed, or only disabled for a later `Init`.
-    virtual void Finish(bool destroyOnEnd);
+    virtual void Finish(AfterExit afterExit);
 
     /// Contacts of a collider's copy.
     virtual void HandleCollision(BodyCollider& sender, const Collision& collision);
@@ -52,15 +53,12 @@ class BaseCarryWeapon : public FatalityBehaviour {
     bool UsingHandVisuals() const { return useHandVisualForFirstHand && !hands.empty(); }
     Transform& WeaponRoot() const;
 
-    // These are known from `Init` on.
-    HandCharacter& Hand() const;
-    Controls& GetControls() const;
-    BaseLevelPlayer& Player() const override;
-    HoldableCharacter* Character() const override { return nullptr; }
-
 protected:
+    MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
     /// The exit is over.
     virtual void OnFinishSequenceEnd() {}
+    /// Colliders besides `bodyCollider`, which the base starts, moves and cleans up with it.
+    virtual std::span<BodyCollider> ExtraColliders() { return {}; }
     /// One frame of following the hand, of the movement if `updateWeaponPos`, and of ending the exit.
     void CustomUpdate(Vector2 input, bool updateWeaponPos);
 
@@ -68,15 +66,13 @@ protected:
     void OnFrame() override;
     void OnLateFrame() override;
     void OnPhysicsStep() override;
-    void OnDestroy() override { bodyCollider.CleanUp(); }
+    void OnDestroy() override;
 
 private:
     void DressHands();
     void FollowHand() const;
 
-    Ref<HandCharacter> _hand;
-    Ref<GameComponent::Data> _game;
-    bool _destroyOnEnd = false;
+    AfterExit _afterExit = AfterExit::Disable;
 };
 
 }  // namespace Varkel::Kolvark

@@ -23,18 +23,7 @@ void FistWeapon::AnimationModule::Update(bool enabled) {
 
 void FistWeapon::Init(HandCharacter& hand) {
     MeleeCarryWeapon::Init(hand);
-    for (BodyCollider& fist : handColliders) fist.Init(*this);
     for (const Ref<SecondHandSkinManager>& extra : hands) extra->SetAnimation(hand.animationModule.fistAnimation);
-}
-
-void FistWeapon::OnPhysicsStep() {
-    MeleeCarryWeapon::OnPhysicsStep();
-    for (BodyCollider& fist : handColliders) fist.Update();
-}
-
-void FistWeapon::OnDestroy() {
-    MeleeCarryWeapon::OnDestroy();
-    for (BodyCollider& fist : handColliders) fist.CleanUp();
 }
 
 }  // namespace Varkel::Kolvark

@@ -36,8 +36,7 @@ class FistWeapon : public MeleeCarryWeapon {
 
 private:
     void Animate(bool hitting) override { animationModule.Update(hitting); }
-    void OnPhysicsStep() override;
-    void OnDestroy() override;
+    std::span<BodyCollider> ExtraColliders() override { return handColliders; }
 };
 
 }  // namespace Varkel::Kolvark

@@ -37,9 +37,9 @@ void MeleeCarryWeapon::Init(HandCharacter& hand) {
     SetEnemiesFleeing(true);
 }
 
-void MeleeCarryWeapon::Finish(bool destroyOnEnd) {
+void MeleeCarryWeapon::Finish(AfterExit afterExit) {
     if (IsEquipped()) SetEnemiesFleeing(false);
-    BaseCarryWeapon::Finish(destroyOnEnd);
+    BaseCarryWeapon::Finish(afterExit);
 }
 
 void MeleeCarryWeapon::SetEnemiesFleeing(bool fleeing) const {

@@ -38,7 +38,7 @@ class MeleeCarryWeapon : public BaseCarryWeapon, public TriggerListener {
     Vector3 throwImpulse = kZero;
 
     void Init(HandCharacter& hand) override;
-    void Finish(bool destroyOnEnd) override;
+    void Finish(AfterExit afterExit) override;
     void HandleCollision(BodyCollider& sender, const Collision& collision) override;
 
     /// The first in the zone, or null.

@@ -1,6 +1,5 @@
 #include "hand/weapons/carried/nunchaku_weapon.h"
 
-#include "control/controls.h"
 #include "platform/animation/animator.h"
 #include "platform/reflect/describe.h"
 
@@ -54,7 +53,7 @@ void NunchakuWeapon::Init(HandCharacter& hand) {
 }
 
 void NunchakuWeapon::Animate(bool hitting) {
-    animationModule.Update(GetControls().Input().x, hitting);
+    animationModule.Update(Steering(), hitting);
 }
 
 }  // namespace Varkel::Kolvark

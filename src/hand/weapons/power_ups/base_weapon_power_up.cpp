@@ -1,12 +1,10 @@
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
 
 #include "characters/character/holdable_character.h"
-#include "control/controls.h"
-#include "fatalities/mini_game_helper.h"
-#include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/weapon_manager.h"
 #include "meta/quests/quest_progress.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
@@ -18,20 +16,21 @@ constexpr float kRiseLead = 1.2f;
 
 }  // namespace
 
-VARKEL_FIELDS(BaseWeaponPowerUp, miniGame, fatalityEndSequence, startEffect, destroyOnEnd, riseAmount, showOffModule);
+VARKEL_FIELDS(BaseWeaponPowerUp, miniGame, startEffect, destroyOnEnd, riseAmount, showOffModule);
 
 void BaseWeaponPowerUp::UsePowerUp(WeaponManager& manager) {
     Bind(manager);
-    _chr = manager.Character();
-    miniGame->SetActive(*this, true);
+    SetCharacter(*manager.Character());
+    Helper().SetActive(*this, true);
     _finishing = false;
     _handPos = HandBody().Position();
-    _chr->SwitchMode(HoldableCharacter::Mode::Carried);
-    _chr->SetCanBeDetected(false);
+    Victim().SwitchMode(HoldableCharacter::Mode::Carried);
+    Victim().SetCanBeDetected(false);
     HandBody().SetKinematic(true);
     _rise = Steps().DoRoutine([this](float progress) { Rise(progress); }, RiseDuration,
                               [this](bool completed) { InternalRiseEnd(completed); });
     HandleListeners();
+    BeginUse();
 }
 
 void BaseWeaponPowerUp::ShowWeapon(WeaponManager& manager) {
@@ -42,7 +41,7 @@ void BaseWeaponPowerUp::ShowWeapon(WeaponManager& manager) {
 
 void BaseWeaponPowerUp::Bind(WeaponManager& manager) {
     _manager = manager;
-    _game = GameComponent::GetForPlayer(manager.Player());
+    SetHand(*manager.handCharacter);
 }
 
 void BaseWeaponPowerUp::NotifyOnStart(std::function<void(BaseWeaponPowerUp&)> callback) {
@@ -69,17 +68,16 @@ void BaseWeaponPowerUp::InternalRiseEnd(bool completed) {
 }
 
 bool BaseWeaponPowerUp::IsCharacterLost() const {
-    return !_chr || _chr->IsDead() || !_chr->Carrier();
+    const HoldableCharacter* character = Character();
+    return !character || character->IsDead() || !character->Carrier();
 }
 
 void BaseWeaponPowerUp::HurtAndDrop(float damage, float stunSeconds) {
     Hand().ReleaseObject();
     LowerHand();
     FinishUsing();
-    _chr->Damage(damage);
-    if (_chr->IsDead()) return;
-    _chr->SwitchMode(HoldableCharacter::Mode::Normal);
-    _chr->ragdoll->ApplyStun(stunSeconds);
+    Victim().Damage(damage);
+    LetGo(stunSeconds);
 }
 
 /// It has been swung about, and the play area would jerk it down from up here.
@@ -95,15 +93,16 @@ void BaseWeaponPowerUp::LowerHand() {
 
 void BaseWeaponPowerUp::FinishUsing() {
     if (std::exchange(_finishing, true)) return;
-    if (_chr) _chr->SetCanBeDetected(true);
+    if (HoldableCharacter* character = Character()) character->SetCanBeDetected(true);
     QuestProgress::Report(Player(), {"enemy_killed_with_weapon", 1, Name()});
-    fatalityEndSequence.Init(*this, *miniGame, false, false, [this] { FinishDirect(); });
+    fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::KeepHelper,
+                             FatalityEndSequence::SlowDown::OnWin, [this] { FinishDirect(); });
 }
 
 void BaseWeaponPowerUp::FinishDirect() {
     _rise.Stop();
     _finishing = false;
-    miniGame->SetActive(*this, false);
+    Helper().SetActive(*this, false);
     Hand().ReleaseObject();
     // Giving the level back may have ended it, and then the hand stays where it is.
     HandBody().SetKinematic(Hand().InputHandlingDisabled());
@@ -114,32 +113,8 @@ WeaponManager& BaseWeaponPowerUp::GetWeaponManager() const {
     return *_manager;
 }
 
-HandCharacter& BaseWeaponPowerUp::Hand() const {
-    return *_manager->handCharacter;
-}
-
 Rigidbody& BaseWeaponPowerUp::HandBody() const {
     return Hand().Body();
-}
-
-Controls& BaseWeaponPowerUp::GetControls() const {
-    return _game->GetControls();
-}
-
-BaseLevelPlayer& BaseWeaponPowerUp::Player() const {
-    return Hand().Player();
-}
-
-HoldableCharacter* BaseWeaponPowerUp::Character() const {
-    return _chr.Get();
-}
-
-RoutineManager& BaseWeaponPowerUp::Steps() const {
-    return Player().GetFixedRoutineManager();
-}
-
-RoutineManager& BaseWeaponPowerUp::Frames() const {
-    return Player().GetRoutineManager();
 }
 
 }  // namespace Varkel::Kolvark

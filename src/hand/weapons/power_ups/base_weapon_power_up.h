@@ -1,28 +1,19 @@
 #pragma once
 
-#include "control/game_component.h"
-#include "fatalities/fatality_behaviour.h"
-#include "fatalities/fatality_end_sequence.h"
 #include "hand/weapons/power_ups/joint_module.h"
 #include "hand/weapons/power_ups/show_off_module.h"
 #include "hand/weapons/power_ups/weapon_power_up.h"
 #include "hand/weapons/second_hand_module.h"
-
-namespace Varkel {
-class AReusableItem;
-}
+#include "minigame/mini_game_behaviour.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel::Kolvark {
-
-class Controls;
-class HandCharacter;
-class MiniGameHelper;
 
 /// A one-shot scene played on the character that the hand holds. The base takes the level over and lifts the hand;
 /// a member plays from `RiseEnd` on, and calls `FinishUsing`; after the end sequence the base gives the level back.
 /// A member stops its own routines, and hands a survivor back with `HurtAndDrop` or the like.
-class BaseWeaponPowerUp : public FatalityBehaviour, public IWeaponPowerUp {
-    VARKEL_TYPE(BaseWeaponPowerUp, FatalityBehaviour);
+class BaseWeaponPowerUp : public MiniGameBehaviour, public IWeaponPowerUp {
+    VARKEL_TYPE(BaseWeaponPowerUp, MiniGameBehaviour);
 
     using JointModule = Kolvark::JointModule;
     using RotationMode = Kolvark::SecondHandModule::RotationMode;
@@ -32,16 +23,16 @@ class BaseWeaponPowerUp : public FatalityBehaviour, public IWeaponPowerUp {
     /// Seconds.
     static constexpr float RiseDuration = 0.35f;
 
-    /// Its transform is the frame in which members move their weapons.
+    /// Its transform is the frame in which members move their weapons. Optional: the helper on the power-up's own
+    /// object when not set.
     Ref<MiniGameHelper> miniGame;
-    FatalityEndSequence fatalityEndSequence;
     /// Played at the top of the rise. Optional.
     Ref<AReusableItem> startEffect;
     bool destroyOnEnd = true;
     float riseAmount = 5;
     ShowOffModule showOffModule;
 
-    /// An override calls this first.
+    /// Takes the level and starts the rise, and then calls `BeginUse`.
     void UsePowerUp(WeaponManager& manager) override;
     void ShowWeapon(WeaponManager& manager) override;
     /// Calls back when it is used or shown: at once, if it has been.
@@ -56,24 +47,19 @@ class BaseWeaponPowerUp : public FatalityBehaviour, public IWeaponPowerUp {
 
     virtual Transform& WeaponTr() const = 0;
 
-    // These are known from the start on.
+    // These are known from the start on. `Character` is null while it is only being shown.
     WeaponManager& GetWeaponManager() const;
-    HandCharacter& Hand() const;
     Rigidbody& HandBody() const;
-    GameComponent::Data& Game() const { return *_game; }
-    Controls& GetControls() const;
-    BaseLevelPlayer& Player() const override;
-    /// Null while it is only being shown.
-    HoldableCharacter* Character() const override;
-    /// The level's schedulers: on physics time, and on frame time.
-    RoutineManager& Steps() const;
-    RoutineManager& Frames() const;
 
     bool CountsForQuests() const override { return false; }
 
 protected:
-    using FatalityBehaviour::FatalityBehaviour;
+    using MiniGameBehaviour::MiniGameBehaviour;
 
+    MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
+
+    /// The power-up has the level and its character, and the hand starts to rise: its own routines start here.
+    virtual void BeginUse() {}
     /// The hand has reached its height.
     virtual void RiseEnd() {}
 
@@ -91,8 +77,6 @@ private:
     void InternalRiseEnd(bool completed);
 
     Ref<WeaponManager> _manager;
-    Ref<HoldableCharacter> _chr;
-    Ref<GameComponent::Data> _game;
     RoutineManager::Routine _rise;
     Event<BaseWeaponPowerUp&> onStart;
     Vector3 _handPos = kZero;

@@ -1,8 +1,8 @@
 #include "hand/weapons/power_ups/hit_power_up.h"
 
 #include "control/controls.h"
-#include "fatalities/mini_game_helper.h"
 #include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/animation/animator.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/collision.h"
@@ -14,8 +14,7 @@
 namespace Varkel::Kolvark {
 
 VARKEL_FIELDS(HitPowerUp, secondHandModule, weapon, hitAnimationVelocity, animation, weaponCollider, minHitImpulse,
-              totalHitCount, stunAfterApply, springModule, hipConnectPosition, puppetWeights, onHitEffects,
-              tutorialEffect);
+              totalHitCount, stunAfterApply, springModule, hipConnectPosition, puppetWeights, onHitEffects);
 VARKEL_FIELDS(HitPowerUp::AnimationModule, leftSwing, rightSwing, animator);
 VARKEL_FIELDS(HitPowerUp::WeaponCollider);
 
@@ -74,9 +73,8 @@ void HitPowerUp::OnCreate() {
     SetWaitingForHit(false);
 }
 
-void HitPowerUp::UsePowerUp(WeaponManager& manager) {
-    BaseWeaponPowerUp::UsePowerUp(manager);
-    secondHandModule.Init(miniGame->GetTransform(), *weapon);
+void HitPowerUp::BeginUse() {
+    secondHandModule.Init(Helper().GetTransform(), *weapon);
     StopRoutines();
     _updateRoutine = Steps().DoRoutine([this] { FUpdate(); });
     _normalUpdateRoutine = Frames().DoRoutine([this] { NUpdate(); });
@@ -89,7 +87,7 @@ void HitPowerUp::RiseEnd() {
     springModule.Enable(Character()->bodyReferences.Hip(), hipConnectPosition->Position());
     forceModule.SetEnabled(true);
     puppetWeights.CopyTo(*Character()->ragdoll->puppet);
-    if (tutorialEffect) tutorialEffect->Play();
+    ShowHint(true);
 }
 
 void HitPowerUp::FUpdate() {
@@ -125,7 +123,7 @@ void HitPowerUp::WeaponHitCharacter(Vector3 impulse, Vector3 point) {
 }
 
 void HitPowerUp::StopPlaying() {
-    if (tutorialEffect) tutorialEffect->Stop();
+    ShowHint(false);
     StopRoutines();
     SetWaitingForHit(false);
     springModule.Disable();

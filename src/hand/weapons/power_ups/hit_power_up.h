@@ -71,13 +71,11 @@ class HitPowerUp : public BaseWeaponPowerUp, public IAnimatorOwner {
     HandJoint::SpringModule springModule;
     Ref<Transform> hipConnectPosition;
     HoldableCharacter::PuppetWeights puppetWeights;
+    /// Its `hint` runs from the top of the rise to the last hit.
     ReusableReference onHitEffects;
-    /// Runs from the top of the rise to the last hit. Optional.
-    Ref<AReusableItem> tutorialEffect;
 
     HitPowerUp() : BaseWeaponPowerUp("HitPowerUp") {}
 
-    void UsePowerUp(WeaponManager& manager) override;
     Transform& WeaponTr() const override;
     Animator* GetAnimator() override;
 
@@ -90,6 +88,7 @@ class HitPowerUp : public BaseWeaponPowerUp, public IAnimatorOwner {
 private:
     void OnCreate() override;
     void OnDestroy() override { StopRoutines(); }
+    void BeginUse() override;
     void RiseEnd() override;
     void FUpdate();
     void NUpdate();

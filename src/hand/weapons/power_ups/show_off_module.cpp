@@ -1,9 +1,9 @@
 #include "hand/weapons/power_ups/show_off_module.h"
 
-#include "fatalities/mini_game_helper.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "hand/weapons/weapon_manager.h"
+#include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 

@@ -46,10 +46,31 @@ bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
     return !FixtureOf(a) || !FixtureOf(b) || FixtureOf(a)->Meets(*FixtureOf(b));
 }
 
+// What the pair filter needs of a fixture is copied onto its collision object at the start of each step, so that
+// the filter, which runs for every pair in every sub-step, reads nothing else. The user index is the layer bit, the
+// second one the layers it collides with, and the third says which of these there are.
+constexpr int kHasFixture = 1;
+constexpr int kIgnoresSome = 2;
+
+void Label(btCollisionObject& object) {
+    const Fixture* fixture = FixtureOf(object.getCollisionShape());  // None for a compound.
+    object.setUserIndex3(fixture ? kHasFixture | (fixture->ignored.empty() ? 0 : kIgnoresSome) : 0);
+    if (!fixture) return;
+    object.setUserIndex(int(fixture->layerBit));
+    object.setUserIndex2(int(fixture->collidesWith));
+}
+
+/// `ShapesMeet` for the shapes of two labelled objects.
+bool LabelsMeet(const btCollisionObject* a, const btCollisionObject* b) {
+    const int labelA = a->getUserIndex3(), labelB = b->getUserIndex3();
+    if (!(labelA & kHasFixture) || !(labelB & kHasFixture)) return true;
+    if (!(uint32_t(a->getUserIndex2()) & uint32_t(b->getUserIndex()))) return false;
+    return !(labelA & kIgnoresSome) || ShapesMeet(a->getCollisionShape(), b->getCollisionShape());
+}
+
 bool ObjectsMeet(const btCollisionObject* a, const btCollisionObject* b) {
     return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) && a->hasContactResponse() &&
-           b->hasContactResponse() && ShapesMeet(a->getCollisionShape(), b->getCollisionShape()) &&
-           a->checkCollideWith(b) && b->checkCollideWith(a);
+           b->hasContactResponse() && LabelsMeet(a, b) && a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
 /// Filters pairs in the narrow phase, so that layers, joints and the kinematic flag can change at any time.
@@ -150,6 +171,7 @@ void Simulation::ForEachContact(Visitor visit) {
 }
 
 void Simulation::Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener) {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) Label(*m_collisionObjects[i]);
     for (const Move& move : moves) {
         btVector3 velocity, spin;
         btTransformUtil::calculateVelocity(move.body->getWorldTransform(), move.goal, seconds, velocity, spin);
@@ -158,19 +180,14 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
         move.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     const int subSteps = SubStepsFor(seconds);
-    for (int subStep = 0; subStep < subSteps; ++subStep) {
-        internalSingleStepSimulation(seconds / btScalar(subSteps));
-        for (const Move& move : moves) {
-            const btScalar share = 1 / btScalar(subSteps - subStep);
-            const btTransform& from = move.body->getWorldTransform();
-            move.body->setWorldTransform(
-                btTransform(from.getRotation().slerp(move.goal.getRotation(), share).normalized(),
-                            from.getOrigin().lerp(move.goal.getOrigin(), share)));
+    if (subSteps > kMinSubSteps && SplitIntoGroups(seconds)) {
+        StepInGroups(seconds, subSteps, moves, listener);
+    } else {
+        for (int subStep = 0; subStep < subSteps; ++subStep) {
+            internalSingleStepSimulation(seconds / btScalar(subSteps));
+            MoveKinematics(moves, subSteps - subStep);
+            if (listener) Report(listener, subStep, [](const btPersistentManifold&) { return true; });
         }
-        if (!listener) continue;
-        ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto&) {
-            if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
-        });
     }
     for (const Move& move : moves) {
         updateSingleAabb(move.body);
@@ -182,21 +199,138 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
     releasePredictiveContacts();  // They point at bodies, which may be gone before the next step.
 }
 
-int Simulation::SubStepsFor(btScalar seconds) const {
-    btScalar fastest = 0;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        const btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.getCenterOfMassPosition().y() < kAbyss) continue;
-        const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
-        fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), fastest);
+void Simulation::MoveKinematics(std::span<const Move> moves, int subStepsLeft) {
+    const btScalar share = 1 / btScalar(subStepsLeft);
+    for (const Move& move : moves) {
+        const btTransform& from = move.body->getWorldTransform();
+        move.body->setWorldTransform(btTransform(from.getRotation().slerp(move.goal.getRotation(), share).normalized(),
+                                                 from.getOrigin().lerp(move.goal.getOrigin(), share)));
     }
-    const btScalar wanted = std::ceil(btSqrt(fastest) * seconds / kMaxTravel);
+}
+
+template <class Filter>
+void Simulation::Report(const ContactListener& listener, int subStep, Filter reports) {
+    ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto& manifold) {
+        if (!reports(manifold)) return;
+        if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
+    });
+}
+
+btScalar Simulation::Reach(const btRigidBody& body, btScalar seconds) {
+    if (body.getCenterOfMassPosition().y() < kAbyss) return 0;
+    const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
+    const btScalar fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), btScalar(0));
+    return btSqrt(fastest) * seconds;
+}
+
+int Simulation::SubStepsFor(const btRigidBody& body, btScalar seconds) {
+    const btScalar wanted = std::ceil(Reach(body, seconds) / kMaxTravel);
     return wanted < kMaxSubSteps ? btMax(int(wanted), kMinSubSteps) : kMaxSubSteps;
+}
+
+int Simulation::SubStepsFor(btScalar seconds) const {
+    int most = kMinSubSteps;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        most = std::max(most, SubStepsFor(*m_nonStaticRigidBodies[i], seconds));
+    }
+    return most;
+}
+
+bool Simulation::SplitIntoGroups(btScalar seconds) {
+    // A group is whole islands: bodies that are jointed or close together. Anything that a fast body may reach
+    // during the step joins its group, so that what it hits can give way.
+    const int count = m_nonStaticRigidBodies.size();
+    std::vector<char> fastIslands;
+    const auto islandOf = [&](const btCollisionObject& object) {
+        const int tag = object.getIslandTag() >= 0 ? object.getIslandTag() : count + object.getWorldArrayIndex();
+        if (size_t(tag) >= fastIslands.size()) fastIslands.resize(size_t(tag) + 1);
+        return size_t(tag);
+    };
+    struct Nearby final : btBroadphaseAabbCallback {
+        std::function<void(btCollisionObject&)> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            found(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } nearby;
+    nearby.found = [&](btCollisionObject& object) {
+        if (!object.isStaticOrKinematicObject() && btRigidBody::upcast(&object)) fastIslands[islandOf(object)] = 1;
+    };
+    for (int i = 0; i < count; ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        const int subSteps = SubStepsFor(body, seconds);
+        if (subSteps <= kMinSubSteps || !body.getBroadphaseHandle()) continue;
+        if (!body.isStaticOrKinematicObject()) fastIslands[islandOf(body)] = 1;
+        const btVector3 distance = btVector3(1, 1, 1) * btMin(Reach(body, seconds), kMaxSpeed * seconds);
+        const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+        broadphase->aabbTest(proxy.m_aabbMin - distance, proxy.m_aabbMax + distance, nearby);
+    }
+
+    _inFastGroup.assign(size_t(count), 0);
+    bool anyCalm = false;
+    for (int i = 0; i < count; ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject()) continue;
+        _inFastGroup[size_t(i)] = fastIslands[islandOf(body)];
+        anyCalm |= !_inFastGroup[size_t(i)] && body.isActive();
+    }
+    return anyCalm;
+}
+
+void Simulation::StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves,
+                              const ContactListener& listener) {
+    // The calm group takes the fewest sub-steps, the fast one as many as its fastest body needs, in rounds of one
+    // calm sub-step followed by a share of the fast ones. Kinematic bodies move with the fast group.
+    const int fastPerCalm = (subSteps + kMinSubSteps - 1) / kMinSubSteps;
+    const int fastSubSteps = fastPerCalm * kMinSubSteps;
+    int pass = 0, fastDone = 0;
+    for (int calm = 0; calm < kMinSubSteps; ++calm) {
+        StepGroup(false, seconds / btScalar(kMinSubSteps), listener, pass++);
+        for (int fast = 0; fast < fastPerCalm; ++fast, ++fastDone) {
+            StepGroup(true, seconds / btScalar(fastSubSteps), listener, pass++);
+            MoveKinematics(moves, fastSubSteps - fastDone);
+        }
+    }
+}
+
+void Simulation::StepGroup(bool fast, btScalar seconds, const ContactListener& listener, int pass) {
+    struct Parked {
+        btRigidBody* body;
+        int state;
+        btScalar deactivationTime;
+    };
+    std::vector<Parked> parked;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || bool(_inFastGroup[size_t(i)]) == fast || !body.isActive()) continue;
+        parked.push_back({&body, body.getActivationState(), body.getDeactivationTime()});
+        body.forceActivationState(DISABLE_SIMULATION);
+    }
+    internalSingleStepSimulation(seconds);
+    if (listener) {
+        // Each contact is told of in the passes that solved it, and one that rests is told of with the calm group.
+        Report(listener, pass, [fast](const btPersistentManifold& manifold) {
+            const auto moved = [](const btCollisionObject* object) {
+                return !object->isStaticOrKinematicObject() && object->isActive();
+            };
+            const auto parked = [](const btCollisionObject* object) {
+                return object->getActivationState() == DISABLE_SIMULATION;
+            };
+            if (fast) return moved(manifold.getBody0()) || moved(manifold.getBody1());
+            return !parked(manifold.getBody0()) && !parked(manifold.getBody1());
+        });
+    }
+    for (const Parked& body : parked) {
+        body.body->forceActivationState(body.state);
+        body.body->setDeactivationTime(body.deactivationTime);
+    }
 }
 
 void Simulation::solveConstraints(btContactSolverInfo& info) {
     const btScalar gripLimit = kMaxGripAcceleration * info.m_timeStep;
     ForEachContact([&](const Fixture& a, const Fixture& b, btManifoldPoint& point, const btPersistentManifold& pair) {
+        // Pairs where nothing is awake are not solved in this sub-step, and are set up again before they are.
+        if (!pair.getBody0()->isActive() && !pair.getBody1()->isActive()) return;
         const btScalar pressure =
             point.m_appliedImpulse * (InverseMass(pair.getBody0()) + InverseMass(pair.getBody1()));
         point.m_combinedFriction = btSqrt(a.friction * b.friction) * gripLimit / btMax(pressure, gripLimit);

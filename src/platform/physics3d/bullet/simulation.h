@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/physics3d/bullet/fixture.h"
 
@@ -34,8 +35,8 @@ public:
 
     Simulation();
 
-    /// Advances in sub-steps, more of them when something is fast. Forces, of which gravity is one, act
-    /// throughout and are then cleared.
+    /// Advances in sub-steps, more of them for the islands near something fast. Forces, of which gravity is one,
+    /// act throughout and are then cleared.
     void Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener = {});
 
     /// Gives a body the game's sleep thresholds and mass properties. A mass of 0 makes it kinematic.
@@ -55,14 +56,30 @@ public:
 private:
     void solveConstraints(btContactSolverInfo& info) override;
 
+    /// Of the fastest body.
     int SubStepsFor(btScalar seconds) const;
+    static int SubStepsFor(const btRigidBody& body, btScalar seconds);
+    /// How far a body may go in the step; nothing below the abyss goes anywhere.
+    static btScalar Reach(const btRigidBody& body, btScalar seconds);
     void LimitSpeeds();
+    /// Moves kinematic bodies their share of what is left of their journey.
+    static void MoveKinematics(std::span<const Move> moves, int subStepsLeft);
+    template <class Filter>
+    void Report(const ContactListener& listener, int subStep, Filter reports);
+
+    /// Sorts the islands into a calm group and a fast one, so that a fast body does not multiply the sub-steps of
+    /// all the rest. False when there is nothing calm and awake to spare.
+    bool SplitIntoGroups(btScalar seconds);
+    void StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves, const ContactListener& listener);
+    /// One sub-step of one group; the other group's bodies stand still meanwhile.
+    void StepGroup(bool fast, btScalar seconds, const ContactListener& listener, int pass);
 
     /// Calls `visit(fixtureA, fixtureB, point, manifold)` for every contact point.
     template <class Visitor>
     void ForEachContact(Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
+    std::vector<char> _inFastGroup;  ///< By index among the non-static bodies, while a step is split.
 };
 
 }  // namespace Varkel::Bullet

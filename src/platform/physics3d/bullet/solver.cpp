@@ -29,6 +29,16 @@ void Solver::ForEachJointRow(Visitor visit) {
     }
 }
 
+void Solver::convertBodies(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
+    btSequentialImpulseConstraintSolver::convertBodies(bodies, count, info);
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        btSolverBody& body = m_tmpSolverBodyPool[i];
+        if (!body.m_originalBody || body.m_originalBody->getActivationState() != DISABLE_SIMULATION) continue;
+        body.m_linearFactor = body.m_angularFactor = btVector3(0, 0, 0);
+        body.m_externalForceImpulse = body.m_externalTorqueImpulse = btVector3(0, 0, 0);
+    }
+}
+
 void Solver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
     btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
     // Each push is kept as the impulse that gives it its speed.

@@ -1,0 +1,205 @@
+#include "minigame/mini_game_behaviour.h"
+
+#include "characters/character/holdable_character.h"
+#include "control/controls.h"
+#include "core/effects/a_reusable_item.h"
+#include "flow/levels/base_level_player.h"
+#include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
+#include "platform/reflect/describe.h"
+#include "platform/render/sprite.h"
+
+namespace Varkel::Kolvark {
+
+VARKEL_FIELDS(MiniGameBehaviour, fatalityEndSequence, hint, input, _name, _icon, _roundedIcon, _priority);
+
+Sprite* MiniGameBehaviour::Icon() const {
+    return _icon.Get();
+}
+
+void MiniGameBehaviour::SetIcon(Sprite* icon) {
+    _icon = icon;
+}
+
+Sprite* MiniGameBehaviour::RoundedIcon() const {
+    return _roundedIcon.Get();
+}
+
+void MiniGameBehaviour::SetRoundedIcon(Sprite* icon) {
+    _roundedIcon = icon;
+}
+
+BaseLevelPlayer& MiniGameBehaviour::Player() const {
+    return _player ? *_player : _hand->Player();
+}
+
+HoldableCharacter* MiniGameBehaviour::Character() const {
+    return _character.Get();
+}
+
+HoldableCharacter& MiniGameBehaviour::Victim() const {
+    return *_character;
+}
+
+HandCharacter& MiniGameBehaviour::Hand() const {
+    return *_hand;
+}
+
+GameComponent::Data& MiniGameBehaviour::Game() const {
+    if (!_game) _game = GameComponent::GetForPlayer(Player());
+    return *_game;
+}
+
+Controls& MiniGameBehaviour::GetControls() const {
+    return Game().GetControls();
+}
+
+RoutineManager& MiniGameBehaviour::Steps() const {
+    return Player().GetFixedRoutineManager();
+}
+
+RoutineManager& MiniGameBehaviour::Frames() const {
+    return Player().GetRoutineManager();
+}
+
+MiniGameHelper& MiniGameBehaviour::Helper() const {
+    if (!HasHelper()) throw NullReferenceError(Name() + " has no MiniGameHelper, neither set nor on its object");
+    return *_helper;
+}
+
+bool MiniGameBehaviour::HasHelper() const {
+    if (!_helper) {
+        MiniGameHelper* set = HelperSetting();
+        _helper = set ? set : GetComponent<MiniGameHelper>();
+    }
+    return static_cast<bool>(_helper);
+}
+
+FatalitySoundPlayer& MiniGameBehaviour::SoundPlayer() const {
+    return FatalitySoundPlayer::For(*this);
+}
+
+FatalitySoundPlayer::AudioEffectGroup& MiniGameBehaviour::Sounds(std::string_view group) const {
+    return SoundPlayer().Group(group, Name());
+}
+
+bool MiniGameBehaviour::Pressed() const {
+    return GetControls().Pressed();
+}
+
+float MiniGameBehaviour::Steering() const {
+    return GetControls().Input().x;
+}
+
+void MiniGameBehaviour::ShowHint(bool shown) {
+    if (!hint && !std::exchange(_hintLookedFor, true)) {
+        if (const Transform* child = GetTransform().Find("Hint")) hint = child->GetComponent<AReusableItem>();
+    }
+    if (!hint) return;
+    if (shown) {
+        hint->Play();
+    } else {
+        hint->Stop();
+    }
+}
+
+void MiniGameBehaviour::JoinLevel(BaseLevelPlayer& player) {
+    _player = player;
+}
+
+void MiniGameBehaviour::SetHand(HandCharacter& hand) {
+    _hand = hand;
+}
+
+void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
+    _character = character;
+    if (HandCharacter* carrier = character.Carrier()) _hand = carrier;
+}
+
+void MiniGameBehaviour::TakeFigure(HandAway hand) {
+    Hand().ReleaseObject();
+    if (hand != HandAway::Shown) SetHandActive(false);
+    // The helper cannot do this, since nobody carries the figure any more.
+    if (hand != HandAway::HiddenInFlight) Hand().SetInputHandlingDisabled(true);
+    Helper().SetActive(*this, true);
+    StunCharacter();
+}
+
+void MiniGameBehaviour::HandBack() {
+    // The hand first: what waits for the helper, such as the end of the level, may want it for itself.
+    SetHandActive(true);
+    Hand().SetInputHandlingDisabled(false);
+    Helper().SetActive(*this, false);
+}
+
+void MiniGameBehaviour::HandBack(const Pose& pose) {
+    SetHandActive(true);
+    PlaceHand(pose);
+    Hand().SetInputHandlingDisabled(false);
+    Helper().SetActive(*this, false);
+}
+
+Pose MiniGameBehaviour::TurnedBack(Vector3 point) const {
+    return {point, LookRotation(-Hand().GetTransform().Forward())};
+}
+
+void MiniGameBehaviour::Finish(Ending ending) {
+    Kill(ending.remains);
+    const FatalityEndSequence::SlowDown slowDown = ending.slowDown;
+    fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper, slowDown,
+                             [this, ending = std::move(ending)] { HandBackAt(ending); });
+    ShowHint(false);
+}
+
+void MiniGameBehaviour::Finish(float secondsToHandBack, Ending ending) {
+    Kill(ending.remains);
+    Steps().DoAction([this, ending = std::move(ending)] { HandBackAt(ending); }, secondsToHandBack);
+    ShowHint(false);
+}
+
+void MiniGameBehaviour::HandBackAt(const Ending& ending) {
+    if (ending.then) ending.then();
+    if (ending.handAt) {
+        HandBack(TurnedBack(ending.handAt->Position()));
+    } else {
+        HandBack();
+    }
+}
+
+void MiniGameBehaviour::Kill(Remains remains) const {
+    switch (remains) {
+        case Remains::Body: return Victim().Die();
+        case Remains::Gone: return Victim().Die(/*deactivate=*/true);
+        case Remains::Statue: return Victim().Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
+    }
+}
+
+void MiniGameBehaviour::LetGo(float stunSeconds) const {
+    if (Victim().IsDead()) return;
+    Victim().SwitchMode(HoldableCharacter::Mode::Normal);
+    Victim().ragdoll->ApplyStun(stunSeconds);
+}
+
+void MiniGameBehaviour::SetHandActive(bool active) const {
+    _hand->GetSceneObject().SetActive(active);
+}
+
+void MiniGameBehaviour::PlaceHand(const Pose& pose) const {
+    _hand->GetTransform().SetPose(pose);
+    _hand->moveModule.UpdateDirection(*_hand);
+}
+
+void MiniGameBehaviour::GripByTheHead() const {
+    HandCharacter& hand = Hand();
+    Rigidbody& head = _character->bodyReferences.Head();
+    if (hand.joint.ConnectedBody() == &head) return;
+    hand.ReleaseObject();
+    hand.ResetLastReleseTime();
+    hand.HoldPiece(*_character, _character->FindPiece(head), head, HandCharacter::JointMode::Default);
+}
+
+void MiniGameBehaviour::StunCharacter() const {
+    _character->ragdoll->ApplyStun(kFloatMax);
+}
+
+}  // namespace Varkel::Kolvark

@@ -1,0 +1,57 @@
+#include "fatalities/stations/cavern.h"
+#include "fatalities/stations/demon.h"
+#include "fatalities/stations/fire_place.h"
+#include "hand/hand_character.h"
+
+#include "characters/character/holdable_character.h"
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(Demon, TearsALimbATapNeverPicksTheHipAndTakesTheTorsoWhenAllAreOff) {
+    TestStation game({.path = "templates/stations/demon"});
+    auto& demon = game.GetStation<Demon>();
+    ASSERT_TRUE(game.Bring());
+    const auto parts = [&] { return demon.strechingModule.BodyTargetPairs().Count(); };
+    ASSERT_EQ(parts(), 5) << "The hip and four limbs.";
+    for (int limbs = 4; limbs > 0; --limbs) {
+        const int before = parts();
+        game.TapOnce();
+        EXPECT_GE(demon.SelectedIndex(), 1);
+        ASSERT_TRUE(
+            game.RunUntil([&] { return parts() < before || demon.GetState() != BeastTearing::State::Resist; }, 2));
+        game.RunSeconds(0.3f);
+    }
+    EXPECT_EQ(demon.GetState(), BeastTearing::State::TakenByBeast);
+    EXPECT_FALSE(game.Victim().IsDead());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, 3));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, demon.fatalityEndSequence.time + 1));
+    EXPECT_TRUE(demon.IsSpent());
+    EXPECT_LE(demon.harrow->GetComponent<Demon::Harrow>()->Vibrations(), 4);
+}
+
+TEST(FirePlace, GivesTheHandBackAtItsOwnSize) {
+    TestStation game({.path = "templates/stations/fireplace"});
+    const Vector3 scale = game.Hand().GetTransform().LocalScale();
+    ASSERT_TRUE(game.Bring());
+    EXPECT_LT(game.Hand().GetTransform().LocalScale().x, scale.x) << "Smaller while it tears.";
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_LT(Distance(game.Hand().GetTransform().LocalScale(), scale), 1e-4f);
+}
+
+TEST(Cavern, TakesTheNextCharacterToo) {
+    TestStation game({.path = "templates/stations/cavern"});
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_TRUE(game.Victim().IsDead());
+
+    auto& next = game.Spawn<HoldableCharacter>("templates/characters/enemy", TestStation::kPlace + kLeft * 6.5f);
+    game.Grab(next);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Helper().IsActive(); }, 2));
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_TRUE(next.IsDead());
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark

@@ -1,0 +1,125 @@
+#include "fatalities/single_character_fatality.h"
+#include "machines/cement_machine.h"
+#include "platform/reflect/describe.h"
+#include "support/near.h"
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+
+/// Takes the figure as its template says, holds it for a second, and then kills it or spares it.
+class StepsStation : public SingleCharacterFatality {
+    VARKEL_TYPE(StepsStation, SingleCharacterFatality);
+
+    HandAway handAway = HandAway::Hidden;
+    Remains remains = Remains::Body;
+    Ref<Transform> handAt;
+    /// Lets the figure go alive instead.
+    bool spare = false;
+
+    StepsStation() : SingleCharacterFatality("Steps") {}
+
+private:
+    void StartFatality() override {
+        TakeFigure(handAway);
+        _start = Time::PhysicsNow();
+    }
+    void DuringFatality() override {}
+    bool FinishCondition() override { return Time::PhysicsNow() - _start > 1; }
+    void FinishFatality() override {
+        if (!spare) return Finish({.remains = remains, .handAt = handAt.Get()});
+        LetGo(/*stunSeconds=*/2);
+        HandBack();
+    }
+
+    float _start = 0;
+};
+
+VARKEL_FIELDS(StepsStation, handAway, remains, handAt, spare);
+
+namespace {
+
+TestStation StepsGame(std::string_view settings) {
+    const std::string station = fmt::format(R"({{ "extends": "templates/stations/base",
+        "components": {{ "StepsStation": {{ "fatalityEndSequence": {{ "time": 0.5 }}, {} }} }},
+        "children": {{ "Exit": {{ "position": [4, 5, -4] }} }} }})",
+                                            settings);
+    return TestStation({.path = "test/steps", .files = {{"test/steps.json", station}}});
+}
+
+TEST(StationSteps, TakeTheFigureOutOfTheHandAndGiveTheHandBackAsTheTemplateSays) {
+    struct Case {
+        const char* settings;
+        bool handShown;
+        bool handInputOff;
+        bool placed;
+    };
+    for (const Case& c : {Case{R"("handAway": "Hidden")", false, true, false},
+                          Case{R"("handAway": "HiddenInFlight")", false, false, false},
+                          Case{R"("handAway": "Shown", "handAt": "Exit")", true, true, true}}) {
+        SCOPED_TRACE(c.settings);
+        TestStation game = StepsGame(c.settings);
+        ASSERT_TRUE(game.Bring());
+        EXPECT_EQ(game.Hand().joint.Holded(), nullptr);
+        EXPECT_EQ(game.Hand().GetSceneObject().ActiveSelf(), c.handShown);
+        EXPECT_EQ(game.Hand().InputHandlingDisabled(), c.handInputOff);
+        EXPECT_EQ(game.Victim().CurrentMode(), HoldableCharacter::Mode::Busy);
+
+        const Vector3 forward = game.Hand().GetTransform().Forward();
+        ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, 2));
+        EXPECT_TRUE(game.Helper().IsActive()) << "The end sequence has the level.";
+        ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 1));
+        EXPECT_TRUE(game.Hand().GetSceneObject().ActiveSelf());
+        EXPECT_FALSE(game.Hand().InputHandlingDisabled());
+        if (c.placed) {
+            EXPECT_THAT(game.Hand().Body().Position(),
+                        IsNear(game.GetStation().GetTransform().TransformPoint({4, 5, -4}), 0.5f));
+            EXPECT_THAT(game.Hand().GetTransform().Forward(), IsNear(-forward, 0.05f));
+        }
+    }
+}
+
+TEST(StationSteps, LeaveWhatTheTemplateSaysOfTheFigure) {
+    {
+        TestStation game = StepsGame(R"("remains": "Gone")");
+        ASSERT_TRUE(game.Bring());
+        ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, 2));
+        EXPECT_FALSE(game.Victim().GetSceneObject().ActiveSelf());
+    }
+    TestStation game = StepsGame(R"("spare": true)");
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 2));
+    EXPECT_FALSE(game.Victim().IsDead());
+    EXPECT_EQ(game.Victim().CurrentMode(), HoldableCharacter::Mode::Normal);
+    EXPECT_TRUE(game.Hand().GetSceneObject().ActiveSelf());
+}
+
+TEST(StationBase, FindsTheHelperAndTheHintOnItsOwnObjectWhenTheTemplateNamesNeither) {
+    TestStation game{{.path = "templates/stations/cement_machine"}};
+    CementMachine& machine = game.GetStation<CementMachine>();
+    EXPECT_FALSE(machine.miniGameHelper);
+    EXPECT_EQ(&machine.Helper(), &game.Helper());
+    EXPECT_FALSE(machine.hint);
+
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.RunUntil([&] { return machine.CurrentMode() == CementMachine::Mode::Break; }));
+    ASSERT_TRUE(machine.hint);
+    EXPECT_EQ(machine.hint->GetSceneObject().Name(), "Hint");
+    EXPECT_TRUE(machine.hint->IsActive());
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_FALSE(machine.hint->IsActive());
+}
+
+TEST(StationBase, FindsSoundGroupsByNameAndNamesTheStationAndGroupThatIsMissing) {
+    TestStation game{{.path = "templates/stations/cement_machine"}};
+    CementMachine& machine = game.GetStation<CementMachine>();
+    EXPECT_EQ(&machine.Sounds("burst"), &machine.SoundPlayer().aux.at(1));
+    EXPECT_EQ(game.TakeErrors(""), 0);
+
+    FatalitySoundPlayer::AudioEffectGroup& missing = machine.Sounds("hiss");
+    EXPECT_EQ(game.TakeErrors("CementMachine has no sound group \"hiss\""), 1);
+    EXPECT_TRUE(missing.effects.empty());
+    missing.Play();  // Silent, and harmless.
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark

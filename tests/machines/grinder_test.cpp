@@ -1,0 +1,44 @@
+#include "machines/grinder.h"
+
+#include "characters/character/holdable_character.h"
+#include "platform/ragdoll/puppet.h"
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(Grinder, ForgetsAFigureThatOnlyPassedThrough) {
+    TestStation game({.path = "templates/stations/grinder"});
+    Grinder& grinder = game.GetStation<Grinder>();
+    HoldableCharacter& passer = game.Victim();
+    const Pose start = passer.bodyReferences.Hip().GetPose();
+    Puppet& puppet = *passer.ragdoll->puppet;
+
+    puppet.Teleport({TestStation::kPlace + Vector3(-4, 0, 0), start.rotation});
+    game.RunSeconds(0.3f);
+    ASSERT_EQ(grinder.Candidate(), &passer);
+    puppet.Teleport({start.position - Vector3(0, start.position.y, 0), start.rotation});
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(grinder.Candidate(), nullptr);
+
+    game.Grab(passer);  // Far from the grinder.
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Helper().IsActive());
+    EXPECT_FALSE(grinder.HasCharacter());
+}
+
+TEST(Grinder, AShallowPushNeitherHurtsNorShakes) {
+    TestStation game({.path = "templates/stations/grinder"});
+    Grinder& grinder = game.GetStation<Grinder>();
+    ASSERT_TRUE(game.Bring());
+    game.Press();
+    game.RunSeconds(0.2f);
+    game.finger.Up();
+    EXPECT_GT(grinder.CurrentImpulsion(), 0);
+    EXPECT_LT(grinder.CurrentImpulsion(), grinder.impulsionToSufferCharacter);
+    EXPECT_FALSE(grinder.vibration->IsActive());
+    EXPECT_NE(game.Victim().faceAnimationModule.CurrentState(), game.Victim().faceAnimationModule.sufferingAnim);
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
