@@ -82,8 +82,9 @@ void Pilot::Act() {
 /// In a weapon market, the last offer that it can take, once a visit.
 bool Pilot::BuyAnOffer() {
     if (_shopped) return false;
+    const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
     const Pressable* offer = nullptr;
-    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+    for (const Pressable& button : buttons) {
         const Transform* parent = button.object->GetTransform().Parent();
         if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
             offer = &button;
@@ -99,8 +100,9 @@ bool Pilot::BuyAnOffer() {
 bool Pilot::UseAWeapon() {
     const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
     if (!menu) return false;
+    const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
     const Pressable* newest = nullptr;
-    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+    for (const Pressable& button : buttons) {
         if (button.object->GetTransform().IsChildOf(menu->GetTransform())) newest = &button;
     }
     if (!newest) return false;
