@@ -71,7 +71,7 @@ void SelfBeatingMan::Kill() {
 void SelfBeatingMan::GiveBack() {
     HandCharacter& hand = Hand();
     hand.animationModule.OverrideIdleAnim(hand.animationModule.idleAnim);
-    Helper().SetActive(*this, false);
+    HandBack();
     hand.shouldHold.Remove(this, &SelfBeatingMan::ShouldHold);
 }
 

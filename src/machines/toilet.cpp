@@ -43,13 +43,10 @@ void Toilet::FUpdate() {
     PullIn();
 }
 
-/// The helper takes the level while the hand still carries the figure, so that it gives the hand its input back.
+/// The helper gives the hand its input back when the closing sequence lets it go.
 void Toilet::TakeOver(HoldableCharacter& character) {
     SetCharacter(character);
-    Helper().SetActive(*this, true);
-    SetHandActive(false);
-    Hand().ReleaseObject();
-    StunCharacter();
+    TakeFigure(HandAway::HiddenAfterHelper);
     _isRotationCorrect = false;
     SetColliders(false);
 }

@@ -117,7 +117,15 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
+    if (hand == HandAway::HiddenAfterHelper) {
+        Helper().SetActive(*this, true);
+        SetHandActive(false);
+        Hand().ReleaseObject();
+        StunCharacter();
+        return;
+    }
     Hand().ReleaseObject();
+    if (hand == HandAway::HiddenForTheScene) return SetHandActive(false);
     if (hand != HandAway::Shown) SetHandActive(false);
     // The helper cannot do this, since nobody carries the figure any more.
     if (hand != HandAway::HiddenInFlight) Hand().SetInputHandlingDisabled(true);

@@ -38,6 +38,11 @@ enum class HandAway {
     HiddenInFlight,
     /// Left where it is, its input off.
     Shown,
+    /// Hidden, but only once the helper has taken the level while the hand still carries the figure, so that the
+    /// helper switches the hand's input off and gives it back when it lets the level go.
+    HiddenAfterHelper,
+    /// Hidden in flight, once the helper already has the level; the figure is left as it is, for the scene to pose.
+    HiddenForTheScene,
 };
 
 /// What a kill leaves of the figure.
@@ -136,7 +141,7 @@ protected:
     // The steps that scenes share.
 
     /// Takes the figure out of the hand: the hand lets go and goes away as `hand` says; then the helper takes the
-    /// level and the figure goes limp.
+    /// level and the figure goes limp (except where `hand` says otherwise).
     void TakeFigure(HandAway hand = HandAway::Hidden);
     /// Gives the hand back where it is: shows it, switches its input on and lets the helper give the level back.
     void HandBack();

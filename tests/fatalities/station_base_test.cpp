@@ -52,17 +52,21 @@ TEST(StationSteps, TakeTheFigureOutOfTheHandAndGiveTheHandBackAsTheTemplateSays)
         bool handShown;
         bool handInputOff;
         bool placed;
+        /// Taken while still carried, the figure is made busy before the hand's letting go frees it again.
+        HoldableCharacter::Mode mode = HoldableCharacter::Mode::Busy;
     };
-    for (const Case& c : {Case{R"("handAway": "Hidden")", false, true, false},
-                          Case{R"("handAway": "HiddenInFlight")", false, false, false},
-                          Case{R"("handAway": "Shown", "handAt": "Exit")", true, true, true}}) {
+    for (const Case& c :
+         {Case{R"("handAway": "Hidden")", false, true, false},
+          Case{R"("handAway": "HiddenInFlight")", false, false, false},
+          Case{R"("handAway": "HiddenAfterHelper")", false, true, false, HoldableCharacter::Mode::Normal},
+          Case{R"("handAway": "Shown", "handAt": "Exit")", true, true, true}}) {
         SCOPED_TRACE(c.settings);
         TestStation game = StepsGame(c.settings);
         ASSERT_TRUE(game.Bring());
         EXPECT_EQ(game.Hand().joint.Holded(), nullptr);
         EXPECT_EQ(game.Hand().GetSceneObject().ActiveSelf(), c.handShown);
         EXPECT_EQ(game.Hand().InputHandlingDisabled(), c.handInputOff);
-        EXPECT_EQ(game.Victim().CurrentMode(), HoldableCharacter::Mode::Busy);
+        EXPECT_EQ(game.Victim().CurrentMode(), c.mode);
 
         const Vector3 forward = game.Hand().GetTransform().Forward();
         ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, 2));

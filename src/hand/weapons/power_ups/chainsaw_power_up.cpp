@@ -36,17 +36,7 @@ void ChainsawPowerUp::BeginUse() {
     hip.SetKinematic(true);
     CharacterCutter::GetOrCreate(character).SwitchToCutMode(this, /*showBones=*/false);
     _hipRoutine = Steps().DoRoutine([this](float progress) { UpdateHip(progress); }, RiseDuration);
-    HoldByTheHead();
-}
-
-void ChainsawPowerUp::HoldByTheHead() {
-    HoldableCharacter& character = Victim();
-    Rigidbody& head = character.bodyReferences.Head();
-    if (Hand().joint.ConnectedBody() == &head) return;
-    Hand().ReleaseObject();
-    const Holdable::HoldPiece piece = character.FindPiece(head);
-    Hand().ResetLastReleseTime();
-    Hand().HoldPiece(character, piece, head, HandJoint::Mode::Default);
+    GripByTheHead();
 }
 
 void ChainsawPowerUp::UpdateHip(float progress) {

@@ -52,7 +52,6 @@ private:
     void Saw();
     void Cut();
     void SetEffectEnabled(bool enabled);
-    void HoldByTheHead();
     void GiveUp();
 
     RoutineManager::Routine _updateRoutine, _hipRoutine;

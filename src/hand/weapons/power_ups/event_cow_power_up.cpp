@@ -33,8 +33,7 @@ VARKEL_FIELDS(EventCowPowerUp, weapon, tapCount, tapCooldown, wheatPrefab, cowPr
               hand, handMoveToOnClick, wheatFallingEffect, cowFallingEffect);
 
 void EventCowPowerUp::BeginUse() {
-    Hand().ReleaseObject();
-    SetHandActive(false);
+    TakeFigure(HandAway::HiddenForTheScene);
 
     HoldableCharacter& character = Victim();
     characterChest = character.bodyReferences.Head().GetTransform();

@@ -39,8 +39,7 @@ VARKEL_FIELDS(EventEaterFlowerPowerUp, weapon, parentOfEverything, holdLength, p
 
 void EventEaterFlowerPowerUp::BeginUse() {
     weapon->GetSceneObject().SetActive(false);
-    Hand().ReleaseObject();
-    SetHandActive(false);
+    TakeFigure(HandAway::HiddenForTheScene);
     HoldableCharacter& character = Victim();
     StandForTheScene(character, character.animationModule.eventValentinesDayKissOfDeathKisseeIdleAnim,
                      character.faceAnimationModule.eventValentinesDayKissOfDeathKisseeIdleFaceAnim, kHighestPriority);

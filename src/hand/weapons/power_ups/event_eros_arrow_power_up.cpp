@@ -58,8 +58,7 @@ void EventErosArrowPowerUp::ArrowBehavior::OnTriggerEnter(Collider& other) {
 
 void EventErosArrowPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
-    Hand().ReleaseObject();
-    SetHandActive(false);
+    TakeFigure(HandAway::HiddenForTheScene);
     HoldableCharacter& character = Victim();
     characterChest = character.bodyReferences.Hip().GetTransform();
     character.fallChecker.fallHeight = kEventFallHeight;

@@ -35,8 +35,7 @@ VARKEL_FIELDS(EventKissOfDeathPowerUp, weapon, perfumeTransform, perfumeRenderer
 
 void EventKissOfDeathPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
-    Hand().ReleaseObject();
-    SetHandActive(false);
+    TakeFigure(HandAway::HiddenForTheScene);
     HoldableCharacter& character = Victim();
     characterChest = character.bodyReferences.Head().GetTransform();
     character.fallChecker.fallHeight = kEventFallHeight;

@@ -25,8 +25,7 @@ VARKEL_FIELDS(EventLoveOrLoveNotPowerUp, weapon, flowerTransform, flowerReceptac
               pluchHandMoveToOnClick, loveEffect, loveNotEffect, bushSpawnEffect, bushMakeLoveEffect);
 
 void EventLoveOrLoveNotPowerUp::BeginUse() {
-    Hand().ReleaseObject();
-    SetHandActive(false);
+    TakeFigure(HandAway::HiddenForTheScene);
 
     HoldableCharacter& character = Victim();
     characterChest = character.bodyReferences.Head().GetTransform();
