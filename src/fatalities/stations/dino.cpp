@@ -1,0 +1,143 @@
+#include "fatalities/stations/dino.h"
+
+#include <algorithm>
+
+#include "characters/character/holdable_character.h"
+#include "characters/driver/ragdoll_character.h"
+#include "core/effects/a_reusable_item.h"
+#include "fatalities/props/extra_models.h"
+#include "fatalities/props/tree.h"
+#include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
+#include "platform/animation/animator.h"
+#include "platform/physics3d/box_collider.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/puppet.h"
+#include "platform/reflect/describe.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/instantiate.h"
+#include "platform/scene/time.h"
+
+namespace Varkel::Kolvark {
+
+VARKEL_FIELDS(Dino::DinoModule, dino, skeleton, dinoMouth, vibration, descentHeight, attackTime, skeletonSpawnTime,
+              attachTime, gameDeltaTime, muscleDamper);
+VARKEL_FIELDS(Dino::AnimationModule, animator, attacks);
+VARKEL_FIELDS(Dino::HoldModule, headPos, headDragger, shakeMagnitude, shakeTime);
+VARKEL_FIELDS(Dino::TreeModule, trees);
+VARKEL_FIELDS(Dino, attackModule, animationModule, holdModule, treeModule, shakeEffect);
+
+void Dino::Init(const BaseComponent::InitArgs&) {
+    if (attackModule.dino) attackModule.dino->SetActive(false);
+}
+
+void Dino::FUpdate() {
+    if (!Helper().IsActive() && TakeCarriedCharacter()) {
+        _attackCount = 0;
+        // The hand goes away with its input left on; the end sequence gives the level back.
+        TakeFigure(HandAway::HiddenInFlight);
+        RagdollCharacter& driver = *Victim().ragdoll;
+        driver.idleOverrideAnimation = {};
+        driver.SetEnabled(false);
+        ShowHint(true);
+        Rigidbody& head = Victim().bodyReferences.Head();
+        head.SetKinematic(true);
+        holdModule.headDragger.StartDrag(head);
+        // A press held since the carrying does not count.
+        _lastInput = true;
+    }
+    if (!Helper().IsActive() || !HasCharacter()) return;
+    Pose target = holdModule.headPos->GetPose();
+    target.position += Random().InsideUnitSphere() * _currentShake;
+    holdModule.headDragger.FixedUpdate(target, Time::PhysicsDelta());
+}
+
+void Dino::NUpdate() {
+    if (!Helper().IsActive() || !HasCharacter()) return;
+    const bool pressed = Pressed();
+    if (pressed && !_lastInput && _attackCount == 0) {
+        _attackCount = 1;
+        Attack();
+    }
+    _lastInput = pressed;
+}
+
+void Dino::Attack() {
+    DinoModule& dino = attackModule;
+    _defaultDt = Time::PhysicsDelta();
+    if (dino.gameDeltaTime == 0) dino.gameDeltaTime = _defaultDt / 2;
+    Time::SetPhysicsDelta(std::min(_defaultDt, dino.gameDeltaTime));
+    _stepShortened = true;
+
+    Victim().ragdoll->puppet->muscleDamper = dino.muscleDamper;
+    for (const Ref<Tree>& tree : treeModule.trees) tree->PlayAnimation(tree->action);
+    ShowHint(false);
+    dino.dino->SetActive(true);
+    dino.dino->GetTransform().SetPosition(Victim().bodyReferences.Head().Position() - kUp * dino.descentHeight);
+
+    Frames().DoAction([this] { FinishAttack(); }, dino.attackTime);
+    Frames().DoAction([this] { Bite(); }, dino.attachTime);
+    Frames().DoAction([this] { SpawnSkeleton(); }, dino.skeletonSpawnTime);
+
+    const std::vector<AnimatorId>& attacks = animationModule.attacks;
+    if (animationModule.animator && !attacks.empty()) {
+        animationModule.animator->Play(attacks[Random().Range(0, static_cast<int>(attacks.size()))]);
+    }
+    SoundPlayer().Aux(0).Play();
+    SoundPlayer().Aux(1).Play();
+}
+
+void Dino::Bite() {
+    _savedHeadPos = holdModule.headPos;
+    holdModule.headPos = attackModule.dinoMouth;
+    _currentShake = holdModule.shakeMagnitude;
+    Frames().DoAction([this] { _currentShake = 0; }, holdModule.shakeTime);
+    if (attackModule.vibration) attackModule.vibration->Play();
+    for (const Ref<Tree>& tree : treeModule.trees) tree->PlayAnimation(tree->cycle);
+    shakeEffect.Play(Player());
+    fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
+                             FatalityEndSequence::SlowDown::OnWin);
+}
+
+void Dino::SpawnSkeleton() {
+    if (!HasCharacter()) return;
+    const auto* looks = Victim().GetComponent<ExtraModels>();
+    if (!looks || !looks->skelly) return;
+    SceneObject& bones = Instantiate(
+        *looks->skelly, Placement{attackModule.dino->GetTransform().Parent(), attackModule.skeleton->GetPose()});
+    const Transform& frame = bones.GetTransform();
+    for (int i = 0; i < frame.ChildCount(); ++i) {
+        SceneObject& bone = frame.GetChild(i).GetSceneObject();
+        bone.AddComponent<Rigidbody>();
+        bone.AddComponent<BoxCollider>();
+    }
+    bones.SetActive(true);
+}
+
+void Dino::FinishAttack() {
+    RestoreStep();
+    attackModule.dino->SetActive(false);
+    SetHandActive(true);
+    PlaceHand(TurnedBack(Hand().GetTransform().Position()));
+    holdModule.headDragger.StopDrag();
+    HoldableCharacter& victim = Victim();
+    Detector().RemoveCharacter(victim);
+    victim.Die(/*deactivate=*/true, /*changeColor=*/true, /*keepState=*/false);
+    ForgetCharacter();
+    ShowHint(false);
+    if (_savedHeadPos) holdModule.headPos = _savedHeadPos;
+}
+
+void Dino::RestoreStep() {
+    if (!_stepShortened) return;
+    _stepShortened = false;
+    Time::SetPhysicsDelta(_defaultDt);
+}
+
+void Dino::OnDestroy() {
+    // A restart or an exit in mid-attack must not leave the short step to every later level.
+    RestoreStep();
+    Station::OnDestroy();
+}
+
+}  // namespace Varkel::Kolvark
