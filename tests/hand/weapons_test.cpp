@@ -13,6 +13,7 @@
 #include "platform/physics3d/joint.h"
 #include "platform/services/local_ads.h"
 #include "platform/ui/widgets/label.h"
+#include "support/test_screen.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -405,10 +406,18 @@ TEST(LaserWeapon, BurnsTheEnemyAheadStageByStageAndLetsEnemiesComeBackOnceItLeav
         game.Choose(HandGame::WeaponId("Laser"));
         auto& laser = *Ref(game.Find<LaserWeapon>());
         HoldableCharacter& enemy = game.Enemy();
+        std::optional<TestScreen> screen;
+        if (std::getenv("KOLVARK_PICTURES")) screen.emplace(Vector2Int(270, 480));
+        const auto film = [&] {
+            if (screen) screen->Draw();
+        };
         Transform& head = enemy.bodyReferences.Head().GetTransform();
         ASSERT_TRUE(game.RunUntil([&] { return laser.lookAt.Get() == &head; }, 3));
+        game.RunSeconds(0.1f);
+        film();
         EXPECT_FALSE(enemy.IsDead());
         EXPECT_TRUE(game.RunUntil([&] { return laser.lookAt == laser.fireRecoveryPoint; }, 2));
+        film();
         EXPECT_TRUE(game.RunUntil([&] { return enemy.IsDead(); }, 1));
         EXPECT_EQ(enemy.CurrentMode(), Mode::Busy);
         EXPECT_THAT(laser.Dead(), Contains(Ref(&enemy)));
