@@ -415,9 +415,11 @@ TEST(LaserWeapon, BurnsTheEnemyAheadStageByStageAndLetsEnemiesComeBackOnceItLeav
         ASSERT_TRUE(game.RunUntil([&] { return laser.lookAt.Get() == &head; }, 3));
         game.RunSeconds(0.1f);
         film();
+        EXPECT_TRUE(laser.laserbeamEffect.HasItem());
         EXPECT_FALSE(enemy.IsDead());
         EXPECT_TRUE(game.RunUntil([&] { return laser.lookAt == laser.fireRecoveryPoint; }, 2));
         film();
+        EXPECT_FALSE(laser.laserbeamEffect.HasItem());
         EXPECT_TRUE(game.RunUntil([&] { return enemy.IsDead(); }, 1));
         EXPECT_EQ(enemy.CurrentMode(), Mode::Busy);
         EXPECT_THAT(laser.Dead(), Contains(Ref(&enemy)));

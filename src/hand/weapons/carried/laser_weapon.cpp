@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/effects/a_reusable_item.h"
+
 #include "characters/ai/run_away_from_me.h"
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
@@ -42,6 +44,11 @@ void LaserWeapon::TriggerStayNotifier::OnTriggerStay(Collider& other) {
 
 void LaserWeapon::TriggerStayNotifier::OnTriggerExit(Collider& other) {
     if (weapon) weapon->HandleTriggerExit(other);
+}
+
+void LaserWeapon::Beam::Stop() const {
+    // The pool may have handed the effect to someone else since.
+    if (item && item->RunId() == runId) item->StopImmediately();
 }
 
 void LaserWeapon::Init(HandCharacter& hand) {
@@ -88,11 +95,11 @@ void LaserWeapon::EndHeadplode(Character& character) {
     _ended.emplace_back(&character);
     lookAt = fireRecoveryPoint;
     onHeadplosionEffect.SpawnItem(character.bodyReferences.Head().Position() + headplosionEffectOffset);
-    if (const auto beam = _beams.find(&character); beam != _beams.end()) {
-        // The pool may have handed the effect to someone else since.
-        if (beam->second.item && beam->second.item->RunId() == beam->second.runId) beam->second.item->StopImmediately();
-        _beams.erase(beam);
-    }
+    std::erase_if(_beams, [&](const Beam& beam) {
+        if (beam.character.Get() != &character) return false;
+        beam.Stop();
+        return true;
+    });
 }
 
 void LaserWeapon::EndCharacter(Character& character) {
@@ -114,6 +121,11 @@ void LaserWeapon::OnFrame() {
     const float delta = Time::Delta();
     for (auto& [character, time] : _times) time += delta;
 
+    std::erase_if(_beams, [](const Beam& beam) {
+        if (beam.character) return false;
+        beam.Stop();
+        return true;
+    });
     // Each stage is walked on a copy, as its members move on to the next stage while it is walked. A character whose
     // object has gone drops out of every stage.
     const auto walk = [&](CharacterList& stage, float after, void (LaserWeapon::*next)(Character&)) {
@@ -147,7 +159,7 @@ void LaserWeapon::Fire() {
         _toHeadplode.erase(std::next(it).base());
         lookAt = &c->bodyReferences.Head().GetTransform();
         AReusableItem* beam = laserbeamEffect.SpawnItem(kZero, laserTip.Get());
-        _beams[c.Get()] = {beam, beam ? beam->RunId() : 0};
+        _beams.push_back({c, beam, beam ? beam->RunId() : 0});
         _times[c.Get()] = 0;
         _hold.push_back(c);
         return;

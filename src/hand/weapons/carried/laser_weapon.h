@@ -64,8 +64,11 @@ public:
 private:
     /// A spawned effect, valid only while its item plays this same run.
     struct Beam {
+        Ref<Character> character;
         Ref<AReusableItem> item;
         int runId = 0;
+
+        void Stop() const;
     };
 
     void OnFrame() override;
@@ -81,7 +84,8 @@ private:
     std::vector<Ref<Character>> _begun;
     std::vector<Ref<Character>> _ended;
     std::vector<Ref<Character>> _dead;
-    std::map<const Character*, Beam> _beams;
+    /// Kept beside their characters, so that the beam of one whose object has gone can still be stopped.
+    std::vector<Beam> _beams;
     std::map<const Character*, float> _times;
     Ref<RunAwayFromMe> _runAwayBehaviour;
 };
