@@ -5,6 +5,7 @@
 #include "hand/skins/second_hand_skin_manager.h"
 #include "hand/status/hand_status_module.h"
 #include "hand/weapons/carried/fist_weapon.h"
+#include "hand/weapons/carried/laser_weapon.h"
 #include "hand/weapons/carried/nunchaku_weapon.h"
 #include "hand/weapons/carried_weapon_manager.h"
 #include "hand/weapons/power_ups/hit_power_up.h"
@@ -14,6 +15,7 @@
 #include "platform/physics3d/joint.h"
 #include "platform/services/local_ads.h"
 #include "platform/ui/widgets/label.h"
+#include "support/test_screen.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -403,6 +405,61 @@ TEST(JointModule, IsActiveOnlyWhileConnectedAndKeepsItsFirstBody) {
     EXPECT_EQ(module.ConnectedBody(), &first);
     module.SetConnectedBody(nullptr);
     EXPECT_FALSE(module.joint->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(LaserWeapon, BurnsTheEnemyAheadStageByStageAndLetsEnemiesComeBackOnceItLeaves) {
+    for (const float framesPerSecond : {30.f, 60.f, 120.f}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        HandGame game;
+        game.frameSeconds = 1 / framesPerSecond;
+        game.Choose(HandGame::WeaponId("Laser"));
+        auto& laser = *Ref(game.Find<LaserWeapon>());
+        HoldableCharacter& enemy = game.Enemy();
+        std::optional<TestScreen> screen;
+        if (std::getenv("KOLVARK_PICTURES")) screen.emplace(Vector2Int(270, 480));
+        const auto film = [&] {
+            if (screen) screen->Draw();
+        };
+        Transform& head = enemy.bodyReferences.Head().GetTransform();
+        ASSERT_TRUE(game.RunUntil([&] { return laser.lookAt.Get() == &head; }, 3));
+        game.RunSeconds(0.1f);
+        film();
+        EXPECT_TRUE(laser.laserbeamEffect.HasItem());
+        EXPECT_FALSE(enemy.IsDead());
+        EXPECT_TRUE(game.RunUntil([&] { return laser.lookAt == laser.fireRecoveryPoint; }, 2));
+        film();
+        EXPECT_FALSE(laser.laserbeamEffect.HasItem());
+        EXPECT_TRUE(game.RunUntil([&] { return enemy.IsDead(); }, 1));
+        EXPECT_EQ(enemy.CurrentMode(), Mode::Busy);
+        EXPECT_THAT(laser.Dead(), Contains(Ref(&enemy)));
+        EXPECT_TRUE(enemy.ragdoll->Stunned());
+
+        const auto& runAway = *game.Hand().GetComponent<RunAwayFromMe>();
+        EXPECT_TRUE(runAway.ForceEnabled());
+        game.Hand().GameFinished(true);
+        // The exit lasts a while; enemies must not be made to flee in any frame of it.
+        EXPECT_FALSE(game.RunUntil([&] { return runAway.ForceEnabled(); }, 0.5f));
+    }
+}
+
+TEST(LaserWeapon, ShootsOnlyWhatLiesInFrontOfItsTipWhateverTheHeight) {
+    HandGame game("{}", R"({
+        "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },
+        "side": { "template": "templates/characters/enemy", "position": [7, 0, 4] },
+        "other": { "template": "templates/characters/enemy", "position": [-26, 0, 60] } })");
+    game.Choose(HandGame::WeaponId("Laser"));
+    auto& laser = *Ref(game.Find<LaserWeapon>());
+    auto& side = game.Get<HoldableCharacter>("side");
+    game.RunSeconds(3);
+    EXPECT_TRUE(game.Enemy().IsDead());
+    EXPECT_FALSE(side.IsDead());
+    EXPECT_THAT(laser.Dead(), Not(Contains(Ref(&side))));
 }
 
 }  // namespace
