@@ -110,6 +110,7 @@ class ExtendedHand : public Station {
     ExtendedHand() : Station("ExtendedHand") {}
 
     State CurrentState() const { return _state; }
+    bool IsSpent() const override { return _state == State::Ignored; }
     const std::vector<Ref<HoldableCharacter>>& Characters() const { return _characters; }
 
     /// A new press since the last time this was asked.
