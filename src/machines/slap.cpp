@@ -1,6 +1,7 @@
 #include "machines/slap.h"
 
 #include "characters/character/holdable_character.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/box_collider.h"
@@ -24,10 +25,6 @@ constexpr float kReEnableDelay = 0.8f;
 constexpr float kHandBackDelay = 1;
 /// How fast the head box may follow the head, in units and degrees a second.
 constexpr float kDetectorSpeed = 40;
-
-void PullToward(Rigidbody& body, const Transform& target, float gain) {
-    body.SetVelocity((target.Position() - body.Position()) * gain);
-}
 
 }  // namespace
 
@@ -104,11 +101,11 @@ void Slap::HoldCharacter() {
     const CharacterBodyReferences& body = victim.bodyReferences;
     body.Head().SetKinematic(false);
     if (HandCharacter* carrier = victim.Carrier()) carrier->ReleaseObject();
-    PullToward(body.Head(), *headPos, pullForce);
-    PullToward(body.LeftLeg(), *leftLegPos, pullForce);
-    PullToward(body.RightLeg(), *rightLegPos, pullForce);
-    PullToward(body.Leftarm(), *leftArmPos, pullForce);
-    PullToward(body.RightArm(), *rightArmPos, pullForce);
+    Pull(body.Head(), headPos->Position(), pullForce);
+    Pull(body.LeftLeg(), leftLegPos->Position(), pullForce);
+    Pull(body.RightLeg(), rightLegPos->Position(), pullForce);
+    Pull(body.Leftarm(), leftArmPos->Position(), pullForce);
+    Pull(body.RightArm(), rightArmPos->Position(), pullForce);
 }
 
 void Slap::Tap() {
