@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/effects/a_reusable_item.h"
+#include "core/effects/reusable_reference.h"
+#include "fatalities/modules/rigidbody_dragger.h"
+#include "fatalities/station.h"
+
+namespace Varkel {
+class Collider;
+class Rigidbody;
+}  // namespace Varkel
+
+namespace Varkel::Kolvark {
+
+/// A chair that holds the brought figure by its head, arms and legs while the player's own hand slaps its face from
+/// side to side, one swing a tap, until the count is reached. The hand stays in sight; the chair can be used again.
+class Slap : public Station, public IFatalityExtended {
+    VARKEL_TYPE(Slap, Station);
+
+public:
+    /// A box that follows the victim's head and tells the machine when the slapping hand passes through it.
+    class HandDetector : public Behaviour {
+        VARKEL_TYPE(HandDetector, Behaviour);
+
+    public:
+        void Init(Slap& slap);
+        void FUpdate(Vector3 headPos, float deltaTime);
+        void Stop() { _dragger.StopDrag(); }
+
+    private:
+        void OnTriggerEnter(Collider& other) override;
+
+        Slap* _slap = nullptr;
+        Ref<Rigidbody> _body;
+        RigidbodyDragger _dragger;
+        Pose _pose;
+    };
+
+    ReusableReference hitSoundEffect;
+    Ref<Transform> headPos, leftArmPos, rightArmPos, leftLegPos, rightLegPos;
+    /// The two ends of the hand's swing.
+    Ref<Transform> lefthandPos, righthandPos;
+    Ref<Transform> handAfterPos;
+    /// Off while a victim is taken, and a while after.
+    Ref<Collider> col;
+    /// Carried on the victim's head while it sits.
+    Ref<AReusableItem> slapEffect;
+    Ref<AReusableItem> tapTapEffect;
+    Ref<AReusableItem> vibration;
+    float stunAfterApply = 2;
+    float pullForce = 5;
+    float slapSpeed = 5;
+    int slapCountToDieCharacter = 0;
+
+    Slap() : Station("ChairSlap") {}
+
+    void PlayHitSoundEffect() override;
+    int SlapCount() const { return _slapCounter; }
+    bool KillPending() const { return _killPending; }
+    const HandDetector* HandBox() const { return _handDetector.Get(); }
+
+private:
+    void Init(const BaseComponent::InitArgs& args) override;
+    void FUpdate() override;
+    bool TakeVictim();
+    void HoldCharacter();
+    void Tap();
+    void GetInput();
+    void PlayEffect();
+    void KillTheCharacter();
+    void ReEnable();
+
+    int _slapCounter = 0;
+    bool _previousInput = false;
+    bool _leftToRight = false;
+    /// Set from the last slap to the kill: slaps then count for nothing.
+    bool _killPending = false;
+    Ref<HandDetector> _handDetector;
+};
+
+}  // namespace Varkel::Kolvark

@@ -1,0 +1,91 @@
+#include "machines/punch_machine.h"
+
+#include "characters/character/holdable_character.h"
+#include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
+#include "platform/base/errors.h"
+#include "platform/physics3d/hinge_joint.h"
+#include "platform/physics3d/rigidbody.h"
+#include "support/test_station.h"
+
+namespace Varkel::Kolvark {
+namespace {
+
+std::string Keys(std::string_view extra) {
+    return std::string(R"("components": { "PunchMachine": { "punchModule": { "maxPunchCount": 3 })") +
+           std::string(extra) + "} }";
+}
+
+class PunchMachineTest : public testing::Test {
+protected:
+    explicit PunchMachineTest(std::string_view extra = "")
+        : game{{.path = "templates/stations/punch_machine", .keys = Keys(extra)}} {}
+
+    void Hang() {
+        ASSERT_TRUE(game.Bring());
+        ASSERT_TRUE(game.RunUntil([&] { return machine.holdModule.HasJoint(); }, 3));
+    }
+    /// One tap, and the strike run out.
+    void PunchOnce() {
+        game.TapOnce();
+        ASSERT_TRUE(game.RunUntil([&] { return !machine.punchModule.IsPunching(); }, 3));
+    }
+
+    TestStation game;
+    PunchMachine& machine = game.GetStation<PunchMachine>();
+};
+
+TEST_F(PunchMachineTest, TheFistsTakeTurnsBeginningWithTheSecond) {
+    Hang();
+    EXPECT_FALSE(machine.punchModule.IsPunching());
+    int last = machine.punchModule.LastPunch();
+    EXPECT_EQ(last, 0);
+    for (int i = 0; i < 2; ++i) {
+        PunchOnce();
+        EXPECT_NE(machine.punchModule.LastPunch(), last);
+        last = machine.punchModule.LastPunch();
+    }
+    EXPECT_EQ(machine.punchModule.PunchCount(), 2);
+}
+
+TEST_F(PunchMachineTest, TheBlowComesWhenTheLastFistIsBackAtRest) {
+    Hang();
+    PunchOnce();
+    PunchOnce();
+    game.TapOnce();
+    ASSERT_TRUE(game.RunUntil([&] { return machine.punchModule.isFinished; }, 3));
+    EXPECT_FALSE(game.Victim().IsDead());
+    EXPECT_TRUE(machine.punchModule.IsPunching());
+    ASSERT_TRUE(game.RunUntil([&] { return !machine.punchModule.IsPunching(); }, 3));
+    EXPECT_TRUE(game.Victim().IsDead());
+    EXPECT_TRUE(machine.IsSpent());
+    EXPECT_TRUE(game.Hand().GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(game.Helper().IsActive());
+    game.RunSeconds(1.1f);
+    EXPECT_FALSE(game.Helper().IsActive());
+    EXPECT_FALSE(game.Hand().InputHandlingDisabled());
+}
+
+class PunchMachineLetGo : public PunchMachineTest {
+protected:
+    PunchMachineLetGo() : PunchMachineTest(R"(, "keepHold": false)") {}
+};
+
+TEST_F(PunchMachineLetGo, ASurvivorIsDroppedFromTheGripStunned) {
+    game.Victim().SetMaxHealth(2);
+    Hang();
+    ASSERT_TRUE(game.PlayToEnd());
+    HoldableCharacter& survivor = game.Victim();
+    EXPECT_FALSE(survivor.IsDead());
+    EXPECT_TRUE(survivor.ragdoll->Stunned());
+    EXPECT_EQ(survivor.bodyReferences.Head().GetSceneObject().GetComponent<HingeJoint>(), nullptr);
+}
+
+TEST_F(PunchMachineTest, OneFistIsRefused) {
+    PunchMachine::PunchModule module = machine.punchModule;
+    module.punchBodies.resize(1);
+    EXPECT_THROW(module.Init(machine), ArgumentError);
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
