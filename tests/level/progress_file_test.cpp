@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -117,14 +118,18 @@ TEST(ProgressFile, AProcessKilledWhileSavingLeavesAWholeFile) {
     Diary& diary = file.ValueUnsafe();
     diary.coins = 0;
     diary.notes.resize(20'000);
+    // The kills must land in every phase of a save, however long one takes here (an emulator takes many times longer).
+    const auto start = std::chrono::steady_clock::now();
     file.SaveValue();
     file.Flush();  // The child must not inherit a write that the parent's thread has under way.
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     int advanced = 0;
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         for (; saver == 0; ++diary.coins) file.SaveValue();
-        usleep(2000 + 370 * round);
+        usleep(static_cast<useconds_t>(2000 + (370 + oneSave / 4) * round));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         const DiaryFile read(kFile);
