@@ -5,6 +5,7 @@
 #include "characters/body/character_cutter.h"
 #include "characters/character/holdable_character.h"
 #include "characters/driver/ragdoll_character.h"
+#include "core/effects/a_reusable_item.h"
 #include "core/geometry/line_3d.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
@@ -24,7 +25,7 @@ VARKEL_FIELDS(ExtendedHand::ArmModule, line3d, Hand, targetBone, stretchAmount, 
               idleHandRotation, attackHandRotation);
 VARKEL_FIELDS(ExtendedHand::AttackModule, animators, holdLimbAnim, holdHead, idleAnim, arrivalTime, tearTime,
               tearAmount, attackType, leftHandTarget, rightHandTarget);
-VARKEL_FIELDS(ExtendedHand, attackModule, rightArmModule, leftArmModule, handLayer, holdableLayer);
+VARKEL_FIELDS(ExtendedHand, attackModule, rightArmModule, leftArmModule, handLayer, holdableLayer, tearEffect);
 
 namespace {
 
@@ -173,6 +174,7 @@ void ExtendedHand::AttackModule::Attack(HoldableCharacter& character) {
     _extendedHand->leftArmModule.SetIsAttacking(true);
     _extendedHand->rightArmModule.SetIsAttacking(true);
     ExtendedHand& station = *_extendedHand;
+    station.Sounds(kReachSound).Play();
     Ref<HoldableCharacter> target = &character;
     Vector3 last = character.CurrentPosition().position - station.GetTransform().Position();
     TurnCamera([&station, target, last]() mutable {
@@ -256,6 +258,7 @@ void ExtendedHand::AttackModule::MoveToCharacter() {
 void ExtendedHand::AttackModule::TearLimb() {
     if (!_cutted) {
         _cutted = true;
+        ShowTheTear();
         if (attackType == AttackType::Cut) {
             if (_target) Cut(*_target);
         } else if (_target) {
@@ -286,6 +289,18 @@ void ExtendedHand::AttackModule::TearLimb() {
     };
     pull(*_extendedHand->leftArmModule.Hand, _leftTarget);
     pull(*_extendedHand->rightArmModule.Hand, _rightTarget);
+}
+
+void ExtendedHand::AttackModule::ShowTheTear() const {
+    ExtendedHand& station = *_extendedHand;
+    station.Sounds(kTearSound).Play();
+    if (!station.tearEffect || !_target) return;
+    const Vector3 between = (station.leftArmModule.Hand->GetTransform().Position() +
+                             station.rightArmModule.Hand->GetTransform().Position()) *
+                            0.5f;
+    station.tearEffect->GetTransform().SetPosition(
+        attackType == AttackType::Cut ? _target->bodyReferences.Hip().Position() : between);
+    station.tearEffect->Play();
 }
 
 void ExtendedHand::AttackModule::BreakOffLimb(Rigidbody& body) const {
@@ -335,6 +350,7 @@ void ExtendedHand::AttackModule::KillCharacter() {
     }
     _state = AttackState::Waiting;
     _stateStartTime = Time::PhysicsNow();
+    _extendedHand->Sounds(kDrawBackSound).Play();
     animators[0]->Play(idleAnim);
     animators[1]->Play(idleAnim);
     const Vector3 forward = _cameraForward;

@@ -1,11 +1,14 @@
 #include "playtest/pilot.h"
 
+#include <optional>
+
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/station.h"
+#include "fatalities/stations/highway_cpi.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
@@ -54,6 +57,21 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
         if (!nearest || distance(*candidate) < distance(*nearest)) nearest = &*candidate;
     }
     return nearest;
+}
+
+/// Where an enemy is taken to a finisher: most are met at their middle, but a road's traffic in a lane, where the
+/// cars come by.
+Vector3 GoalPoint(const Component& goal, Vector3 from) {
+    const auto* traffic = dynamic_cast<const HighwayCPI*>(&goal);
+    if (!traffic) return goal.GetTransform().Position();
+    std::optional<Vector3> nearest;
+    for (const Ref<Transform>& lane : {traffic->leftLaneStart, traffic->rightLaneStart}) {
+        if (!lane) continue;
+        const Vector3 start = lane->Position();
+        const Vector3 point = start + Project(from - start, lane->Forward());
+        if (!nearest || Distance(point, from) < Distance(*nearest, from)) nearest = point;
+    }
+    return nearest.value_or(goal.GetTransform().Position());
 }
 
 template <class T>
@@ -170,7 +188,7 @@ void Pilot::Fly(Hand& hand) {
     if (!goal) return Steer({});
 
     const Pose& pose = hand.Body().GetPose();
-    const Vector3 offset = goal->GetTransform().Position() - pose.position;
+    const Vector3 offset = GoalPoint(*goal, pose.position) - pose.position;
     if (IsStalled(pose.position)) return BackOff(*goal);
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
     const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
@@ -201,6 +219,7 @@ void Pilot::Survey() {
     Collect<Station>(*_level, _finishers);
     Collect<Cactus>(*_level, _finishers);
     Collect<StickyWall>(*_level, _finishers);
+    Collect<HighwayCPI>(*_level, _finishers);
     _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
