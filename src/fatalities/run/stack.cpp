@@ -187,7 +187,8 @@ void Stack::FinishSequence(FestFinish& target, float wait) {
         throwTime = kWholeThrowSeconds / static_cast<float>(count);
         if (throwEffect) {
             Transform* level = hand ? hand->GetTransform().Parent() : nullptr;
-            tempEffect = Instantiate(*throwEffect, {level, Pose{GetTransform().Position(), throwEffect->GetTransform().Rotation()}});
+            tempEffect = Instantiate(*throwEffect,
+                                     {level, Pose{GetTransform().Position(), throwEffect->GetTransform().Rotation()}});
             PlayCopy(*tempEffect);
         }
         Throw(0);
