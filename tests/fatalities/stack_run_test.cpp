@@ -204,6 +204,23 @@ TEST_F(FinaleTest, BacksTheCameraOffClosesInAndThrowsTheHeapAtTheTarget) {
     EXPECT_EQ(rig.ActiveUpdater(), heap->Cameras()[0].get());
 }
 
+TEST_F(FinaleTest, GivesTheCameraBackWhenTheLevelRestartsDuringTheFinale) {
+    ASSERT_TRUE(Reach());
+    game.RunSeconds(0.6f);
+    game.finger.Up();
+    ASSERT_TRUE(game.Flow().LevelRestart());
+    game.Settle();
+    game.TapToPlay();
+    game.RunSeconds(0.5f);
+    CameraController& rig = *CameraController::FindOrCreateForLevel<CameraController>(game.Player());
+    ASSERT_NE(rig.ActiveUpdater(), nullptr);
+    EXPECT_NE(rig.ActiveUpdater()->Priority(), Stack::EndSequenceCamera::kPriority);
+    EXPECT_EQ(Time::Scale(), 1);
+    Stack& again = *game.Hand().GetComponentInChildren<Stack>();
+    EXPECT_EQ(again.stackNumber, 5);
+    EXPECT_TRUE(again.stackText->GetSceneObject().ActiveInHierarchy());
+}
+
 class PiercingFinaleTest : public FinaleTest {
 protected:
     PiercingFinaleTest() : FinaleTest(/*piercing=*/true) {}
