@@ -134,7 +134,8 @@ TEST_F(HeapTest, WobblesTheFirstTwoOfEveryThreeItemsAgainstEachOther) {
     EXPECT_FLOAT_EQ(heap.stacks[0]->LocalPosition().x, 0.2f);
     ASSERT_TRUE(engine.RunUntil([&] { return heap.stackForward; }, 1));
     EXPECT_FLOAT_EQ(heap.stacks[0]->LocalPosition().x, -0.2f);
-    EXPECT_FLOAT_EQ(heap.stacks[1]->LocalPosition().x, 0.2f);
+    // The second turned back in the same frame, after the first: it stops a step short.
+    EXPECT_NEAR(heap.stacks[1]->LocalPosition().x, 0.2f - heap.forwardSpeed * Time::Delta(), 1e-5f);
 }
 
 /// The hand runs straight at a target with its heap, and stops short of it where the road ends.

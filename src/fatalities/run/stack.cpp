@@ -113,14 +113,15 @@ void Stack::OnFrame() {
 
 void Stack::Wobble() {
     const float step = forwardSpeed * Time::Delta();
-    const float first = stackForward ? kWobble : -kWobble;
     for (std::size_t index = 0; index < stacks.size(); ++index) {
         if (index % 3 == 2 || !stacks[index]) continue;
+        // The first of each three leads; the second mirrors it. Once the leader turns, so do the items after it.
+        const float lead = stackForward ? kWobble : -kWobble;
         Transform& item = *stacks[index];
         Vector3 position = item.LocalPosition();
-        position.x = MoveTowards(position.x, index % 3 == 0 ? first : -first, step);
+        position.x = MoveTowards(position.x, index % 3 == 0 ? lead : -lead, step);
         item.SetLocalPosition(position);
-        if (index % 3 == 0 && position.x == first) stackForward = !stackForward;
+        if (index % 3 == 0 && position.x == lead) stackForward = !stackForward;
     }
 }
 
@@ -155,7 +156,6 @@ void Stack::StartFollowStacks() {
     }
     startCameraPos = cameraTarget->Position();
     goalPos = startCameraPos + Vector3(0, 5, -15);
-    CancelInvoke(kBackOff);
     InvokeRepeating(kBackOff, 0, kRepeatSeconds, [this] { BackOff(); });
 }
 
