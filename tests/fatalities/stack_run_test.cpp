@@ -2,6 +2,7 @@
 
 #include "fatalities/run/fest_finish.h"
 #include "fatalities/run/multiplier.h"
+#include "flow/menus/pause_menu.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/ui/text/text_3d.h"
 #include "support/near.h"
@@ -220,6 +221,25 @@ TEST_F(FinaleTest, GivesTheCameraBackWhenTheLevelRestartsDuringTheFinale) {
     Stack& again = *game.Hand().GetComponentInChildren<Stack>();
     EXPECT_EQ(again.stackNumber, 5);
     EXPECT_TRUE(again.stackText->GetSceneObject().ActiveInHierarchy());
+}
+
+TEST_F(FinaleTest, StandsStillInAPause) {
+    game.Flow().pauseMenu.menuRes = Assets::Load<PauseMenu>("templates/menus/pause");
+    game.Flow().pauseMenu.EnsureInit();
+    ASSERT_TRUE(Reach());
+    game.RunSeconds(0.3f);
+    game.finger.Up();
+    ASSERT_TRUE(game.Flow().PauseGame(*game.Flow().TopMenu()));
+    game.AwaitMenu<PauseMenu>();
+    const Vector3 camera = heap->cameraTarget->Position();
+    const std::size_t items = heap->stacks.size();
+    game.RunSeconds(1);
+    EXPECT_EQ(heap->cameraTarget->Position(), camera);
+    EXPECT_EQ(heap->stacks.size(), items);
+    EXPECT_TRUE(target->normal->ActiveSelf());
+    game.Tap("Continue");
+    EXPECT_TRUE(game.RunUntil([&] { return heap->stacks.empty() && !target->normal->ActiveSelf(); }, 2));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 class PiercingFinaleTest : public FinaleTest {
