@@ -7,6 +7,9 @@
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
 #include "fatalities/props/station_prop.h"
+#include "fatalities/run/fest_finish.h"
+#include "fatalities/run/multiplier.h"
+#include "fatalities/run/stack.h"
 #include "fatalities/station.h"
 #include "fatalities/stations/highway_cpi.h"
 #include "flow/menus/game_hud.h"
@@ -23,6 +26,7 @@
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/ui/pointer/pointer_router.h"
+#include "platform/ui/text/text_3d.h"
 
 namespace Varkel::Playtest {
 namespace {
@@ -72,6 +76,22 @@ Vector3 GoalPoint(const Component& goal, Vector3 from) {
         if (!nearest || Distance(point, from) < Distance(*nearest, from)) nearest = point;
     }
     return nearest.value_or(goal.GetTransform().Position());
+}
+
+/// What a label says a heap of `count` becomes: "x2", "÷2", "+6" or "-3".
+int AfterGate(std::string_view label, int count) {
+    const std::size_t digits = label.find_first_of("0123456789");
+    if (digits == std::string_view::npos) return count;
+    const int number = std::atoi(std::string(label.substr(digits)).c_str());
+    const std::string_view sign = label.substr(0, digits);
+    if (sign.ends_with("x")) return count * number;
+    if (sign.ends_with("+")) return count + number;
+    if (sign.ends_with("-")) return count - number;
+    return number != 0 ? count / number : count;
+}
+
+int LabelNumber(const Text3D* label) {
+    return label ? std::atoi(label->text.c_str()) : 0;
 }
 
 template <class T>
@@ -226,11 +246,43 @@ void Pilot::Survey() {
     Collect<CollectableHealth>(*_level, _pickups);
     _props.clear();
     Collect<StationProp>(*_level, _props);
+    _heap = _hand ? _hand->GetComponentInChildren<Stack>(Inactive::Include) : nullptr;
+    _gates.clear();
+    Collect<Multiplier>(*_level, _gates);
+    _targets.clear();
+    Collect<FestFinish>(*_level, _targets);
+}
+
+/// With a heap on the hand: the gate of the next row that leaves the most, and then the target.
+const Component* Pilot::ChooseGate(const Hand& hand) const {
+    const auto* heap = _heap.As<Stack>();
+    // Its count goes when the heap is thrown: from then on there is only the finale to watch.
+    if (!heap || !heap->stackText || !heap->stackText->GetSceneObject().ActiveInHierarchy()) return nullptr;
+    const Pose& pose = hand.Body().GetPose();
+    const auto ahead = [&](const Component& thing) {
+        return Dot(thing.GetTransform().Position() - pose.position, WithY(pose.Forward(), 0));
+    };
+    float row = kInfinity;
+    for (const Ref<Component>& gate : _gates) {
+        if (gate && ahead(*gate) > 1) row = std::min(row, ahead(*gate));
+    }
+    const Component* best = nullptr;
+    int most = 0;
+    const int count = LabelNumber(heap->stackText.Get());
+    for (const Ref<Component>& gate : _gates) {
+        if (!gate || ahead(*gate) < 1 || ahead(*gate) > row + 3) continue;
+        const int after = AfterGate(gate.As<Multiplier>()->text ? gate.As<Multiplier>()->text->text : "", count);
+        if (!best || after > most) best = gate.Get(), most = after;
+    }
+    if (best) return best;
+    return Nearest(_targets, pose.position, nullptr);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
     if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
+    // Once the heap is thrown, it lets the finale play out.
+    if (const Component* gate = ChooseGate(hand); gate || _heap) return gate;
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;
