@@ -117,11 +117,11 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
-    if (hand == HandAway::HiddenAfterHelper) {
+    if (hand == HandAway::HiddenAfterHelper || hand == HandAway::HiddenAfterHelperAwake) {
         Helper().SetActive(*this, true);
         SetHandActive(false);
         Hand().ReleaseObject();
-        StunCharacter();
+        if (hand == HandAway::HiddenAfterHelper) StunCharacter();
         return;
     }
     Hand().ReleaseObject();

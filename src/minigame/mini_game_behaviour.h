@@ -43,6 +43,8 @@ enum class HandAway {
     HiddenAfterHelper,
     /// Hidden in flight, once the helper already has the level; the figure is left as it is, for the scene to pose.
     HiddenForTheScene,
+    /// As `HiddenAfterHelper`, but the figure is not made limp: the scene moves it as it stands.
+    HiddenAfterHelperAwake,
 };
 
 /// What a kill leaves of the figure.
