@@ -28,8 +28,8 @@ VARKEL_FIELDS(FunFair::FatalityBarModule, slotRes, lampRes, arrow, tapTapVibrati
               cameraTarget, slotParent, punchBar, lampOpen, lampClose, questionMark, endDelay, zoomFactor, slotCount,
               time, arrowDecreaseSpeed, tapIncreaseSpeed, arrowSpeed);
 VARKEL_FIELDS(FunFair::FatalityModule, spawnPose);
-VARKEL_FIELDS(FunFair, rewardedEnabled, event_FunFair, fatalities, fatalityBarModule, fatalityModule,
-              characterPlaceModule, punchModule, miniGame, environment, characterDetectCollider,
+VARKEL_FIELDS(FunFair, enabled, startLevel, endLevel, rewardedEnabled, event_FunFair, fatalities, fatalityBarModule,
+              fatalityModule, characterPlaceModule, punchModule, miniGame, environment, characterDetectCollider,
               detectColliderPositionAfterRewarded, detectColliderRadiusAfterRewarded, timeText,
               waitTimeForNextRewarded);
 
@@ -257,8 +257,9 @@ void FunFair::FatalityBarModule::Init(FunFair& station) {
 }
 
 void FunFair::FatalityBarModule::CreateSlots() {
-    if (!slotInfo.empty()) return;
     const std::vector<FatalitySlot>& offered = funFair->fatalities;
+    // Without a station to offer there is nothing to repeat down the column.
+    if (!slotInfo.empty() || offered.empty()) return;
     for (int i = 0; i < slotCount; ++i) {
         SceneObject& slot = Instantiate(*slotRes, slotParent.Get());
         SceneObject& lamp = Instantiate(*lampRes, slotParent.Get());

@@ -150,6 +150,16 @@ class FunFair : public MiniGameBehaviour, public IComponentExtension {
     static constexpr const char* save_FunFairUsed = "save_FunFairUsed";
     static constexpr const char* save_FatalityPrefix = "save_FunFairFatalityUsed_";
 
+    /// Names of remote values kept with the booth; none of them is read.
+    static constexpr const char* remote_Enabled = "funfair_enabled";
+    static constexpr const char* remote_StartLevel = "funfair_start_level";
+    static constexpr const char* remote_EndLevel = "funfair_end_level";
+    static constexpr const char* remote_RewardedEnabled = "funfair_rewarded_enabled";
+
+    /// Kept for the levels that might show the booth; the booth is shown wherever a level places it.
+    int enabled = 1;
+    int startLevel = 3;
+    int endLevel = 20;
     /// The ad is asked for only when this is 1.
     int rewardedEnabled = 1;
     /// The claim's event, also sent to analytics.
@@ -176,6 +186,7 @@ class FunFair : public MiniGameBehaviour, public IComponentExtension {
 
     State CurrentState() const { return state; }
     HandCharacter* GetHandCharacter() const { return HasHand() ? &Hand() : nullptr; }
+    void SetHandCharacter(HandCharacter& hand) { SetHand(hand); }
     bool UsedBefore() const;
     void SetUsedBefore(bool used) const;
     bool RewardedEnabled() const { return rewardedEnabled == 1; }

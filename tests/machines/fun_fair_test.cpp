@@ -1,10 +1,15 @@
 #include "machines/fun_fair.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "characters/character/holdable_character.h"
+#include "control/controls.h"
 #include "flow/levels/base_level_player.h"
 #include "flow/progress/a_game_progress.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
+#include "minigame/mini_game_manager.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/physics3d/sphere_collider.h"
 #include "platform/ragdoll/muscle.h"
@@ -207,27 +212,66 @@ namespace Varkel::Kolvark {
 namespace {
 
 TEST(FunFairStations, EachStationOnOfferTakesTheFigureFromTheHiddenHandAndGivesTheHandBack) {
-    const std::pair<const char*, const char*> stations[] = {
-        {"slice", "FunFairSliceMorty"}, {"table_saw", "TableSaw"}, {"tearing_off_limbs", "TearingOffLimbs"}};
-    for (const auto& [offered, name] : stations) {
+    // The booth's own list, so that a station added to it is played here too.
+    const std::filesystem::path file =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/templates/machines/fun_fair.json";
+    std::ifstream stream(file);
+    const Json booth = Json::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
+    const std::vector<Json>& slots = booth.At("components").At("FunFair").At("fatalities").Items();
+    ASSERT_GE(slots.size(), 3u);
+    for (const Json& slot : slots) {
+        const std::string& offered = slot.At("fatalityRes").AsString();
+        const std::string& material = slot.At("material").AsString();
         SCOPED_TRACE(offered);
         // Every slot shows the one station.
         TestStation game({.path = "templates/machines/fun_fair",
                           .keys = fmt::format(R"("components": {{ "FunFair": {{ "rewardedEnabled": 0, "fatalities": [
-                              {{ "fatalityRes": "templates/stations/{0}", "material": "materials/fun_fair/{0}" }} ] }} }})",
-                                              offered)});
+                              {{ "fatalityRes": "{}", "material": "{}" }} ] }} }})",
+                                              offered, material)});
         FunFair& fair = game.GetStation<FunFair>();
         game.Grab(game.Victim());
         ASSERT_TRUE(game.Play(
             TestStation::Input::Hold, [&] { return fair.CurrentState() == State::PlayingFatality; }, 20));
         const auto* station = fair.Fatality()->GetComponent<MiniGameBehaviour>();
-        EXPECT_EQ(station->Name(), name);
+        ASSERT_EQ(fair.fatalities.size(), 1u);
+        EXPECT_EQ(station->Name(), fair.fatalities[0].fatalityRes->GetComponent<MiniGameBehaviour>()->Name());
         ASSERT_TRUE(game.RunUntil([&] { return station->Character() == &game.Victim(); }, 2));
         ASSERT_TRUE(game.Play(
             station->input, [&] { return game.Victim().IsDead() && !station->Helper().IsActive(); }, 30));
         EXPECT_TRUE(fair.Hand().GetSceneObject().ActiveInHierarchy());
         EXPECT_FALSE(fair.Hand().InputHandlingDisabled());
         EXPECT_FALSE(fair.Helper().IsActive());
+    }
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(FunFairRestart, GivesThePlayerControlBackWhenTheLevelRestartsAtAnyMoment) {
+    // The countdown after a skipped ad, the placing, the punch, the bar, and the chosen station at work.
+    const State moments[] = {State::Ignored, State::CharacterPlacing, State::Punching, State::FatalitySelecting,
+                             State::PlayingFatality};
+    TestStation game({.path = "templates/machines/fun_fair", .bystander = false});
+    for (const State moment : moments) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        FunFair& fair = game.GetStation<FunFair>();
+        Engine::Get<LocalAds>().Script(moment == State::Ignored ? Outcome::Skip : Outcome::Finish);
+        fair.SetUsedBefore(false);
+        game.Grab(game.Victim());
+        ASSERT_TRUE(game.Play(
+            TestStation::Input::Taps, [&] { return fair.CurrentState() == moment; }, 20));
+        game.RunSeconds(0.3f);
+        ASSERT_TRUE(game.Flow().LevelRestart());
+        game.Settle();
+        game.TapToPlay();
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(MiniGameManager::GetForPlayer(game.Player()).ActiveSetup());
+        EXPECT_TRUE(game.Game().GetControls().Active());
+        EXPECT_TRUE(game.Hand().GetSceneObject().ActiveInHierarchy());
+        EXPECT_FALSE(game.Hand().InputHandlingDisabled());
     }
 }
 
