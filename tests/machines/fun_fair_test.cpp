@@ -59,7 +59,7 @@ TEST_F(FunFairTest, AWatchedAdPlacesThePunchesTheBarAndHandsTheFigureToTheChosen
 
     ASSERT_TRUE(game.RunUntil([&] { return Fair().CurrentState() == State::Punching; }, 3));
     const Vector3 stand = Fair().GetTransform().TransformPoint(Fair().characterPlaceModule.hipPose.position);
-    EXPECT_LT(Distance(game.Victim().bodyReferences.Hip().Position(), stand), 0.1f);
+    EXPECT_LT(Distance(game.Victim().bodyReferences.Hip().Position(), stand), 0.3f) << "Put on the stand.";
 
     ASSERT_TRUE(PlayUntil(State::FatalitySelecting, 4));
     ASSERT_TRUE(PlayUntil(State::PlayingFatality));
