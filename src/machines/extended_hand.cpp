@@ -8,6 +8,7 @@
 #include "core/effects/a_reusable_item.h"
 #include "core/geometry/line_3d.h"
 #include "hand/hand_character.h"
+#include "machines/vertical_split.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/configurable_joint.h"
@@ -309,36 +310,7 @@ void ExtendedHand::AttackModule::BreakOffLimb(Rigidbody& body) const {
 }
 
 void ExtendedHand::AttackModule::Cut(HoldableCharacter& character) const {
-    CharacterCutter& cutter = CharacterCutter::GetOrCreate(character);
-    cutter.SwitchToCutMode(this, /*showBones=*/false);
-    const CharacterBodyReferences& body = character.bodyReferences;
-    const Vector3 right = _extendedHand->GetTransform().Right();
-    const Plane plane = Plane::FromNormalAndPoint(right, body.Hip().Position() + right * 0.1f);
-    const Plane backup = Plane::FromNormalAndPoint({0, 0, 1}, kZero);
-    Rigidbody& head = body.Head();
-    Rigidbody* headPart = cutter.Cut2Pieces(plane, head, backup);
-    if (headPart) {
-        if (Transform* hipParent = body.Hip().GetTransform().Parent()) headPart->GetTransform().SetParent(hipParent);
-    }
-    Rigidbody* hipPart = cutter.Cut2Pieces(plane, body.Hip(), backup);
-    auto loosen = [](Rigidbody& part) {
-        part.SetKinematic(false);
-        part.SetCollisionDetection(CollisionDetection::Continuous);
-        part.SetInterpolation(RigidbodyInterpolation::Interpolate);
-    };
-    if (headPart) {
-        loosen(*headPart);
-        Transform& parts = headPart->GetTransform();
-        if (parts.ChildCount() > 0) parts.GetChild(0).GetSceneObject().AddComponent<MeshCollider>().SetConvex(true);
-        auto& joint = headPart->GetSceneObject().AddComponent<ConfigurableJoint>();
-        joint.SetAllMotions(JointMotion::Locked);
-        if (hipPart) joint.SetConnectedBody(hipPart);
-        headPart->AddForce(right * 500.0f);
-    }
-    if (auto* headJoint = head.GetSceneObject().GetComponent<ConfigurableJoint>()) {
-        headJoint->SetAllMotions(JointMotion::Locked);
-    }
-    if (hipPart) loosen(*hipPart);
+    SplitDownTheMiddle(character, _extendedHand->GetTransform().Right(), 500.0f, this);
 }
 
 void ExtendedHand::AttackModule::KillCharacter() {

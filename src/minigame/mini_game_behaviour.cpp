@@ -117,20 +117,28 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
-    if (hand == HandAway::HiddenAfterHelper) {
+    if (hand == HandAway::HiddenAfterHelper || hand == HandAway::HiddenAfterHelperAwake) {
         Helper().SetActive(*this, true);
         SetHandActive(false);
         Hand().ReleaseObject();
-        StunCharacter();
+        if (hand == HandAway::HiddenAfterHelper) StunCharacter();
         return;
     }
     Hand().ReleaseObject();
     if (hand == HandAway::HiddenForTheScene) return SetHandActive(false);
-    if (hand != HandAway::Shown) SetHandActive(false);
+    const bool shown = hand == HandAway::Shown || hand == HandAway::ShownAwake;
+    if (!shown) SetHandActive(false);
     // The helper cannot do this, since nobody carries the figure any more.
     if (hand != HandAway::HiddenInFlight) Hand().SetInputHandlingDisabled(true);
     Helper().SetActive(*this, true);
-    StunCharacter();
+    if (hand != HandAway::ShownAwake) StunCharacter();
+}
+
+void MiniGameBehaviour::HandFigureOn() {
+    Helper().SetActive(*this, false);
+    SetHandActive(false);
+    Hand().SetInputHandlingDisabled(false);
+    GripByTheHead();
 }
 
 void MiniGameBehaviour::HandBack() {

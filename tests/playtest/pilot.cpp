@@ -18,6 +18,7 @@
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/power_up_menu.h"
+#include "machines/fun_fair.h"
 #include "meta/chests/chest_key.h"
 #include "meta/markets/mini_market.h"
 #include "minigame/mini_game_behaviour.h"
@@ -240,6 +241,8 @@ void Pilot::Survey() {
     Collect<Cactus>(*_level, _finishers);
     Collect<StickyWall>(*_level, _finishers);
     Collect<HighwayCPI>(*_level, _finishers);
+    // A booth that picks a station for the enemy is brought enemies like a station.
+    Collect<FunFair>(*_level, _finishers);
     _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
