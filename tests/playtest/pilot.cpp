@@ -113,6 +113,9 @@ void Pilot::Act() {
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
+    // A carried prop that has taken a victim wants its input, even once its helper has let the level go.
+    if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded()); prop && prop->Character())
+        return WorkStation(*_hand->joint.Holded());
     // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
     if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
     Fly(*_hand);
