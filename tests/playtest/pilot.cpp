@@ -4,6 +4,7 @@
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
+#include "fatalities/props/multiple_hold.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
@@ -207,6 +208,8 @@ void Pilot::Survey() {
     Collect<CollectableHealth>(*_level, _pickups);
     _props.clear();
     Collect<StationProp>(*_level, _props);
+    _gatherers.clear();
+    Collect<MultipleHold>(*_level, _gatherers);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
@@ -222,13 +225,22 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     if (!carriesAProp) {
         if (const Component* prop = Nearest(props, position, _givenUp.Get())) return prop;
     }
+    // A prop that picks up whoever it touches is fetched too, swept through the enemies that do not hang from it yet,
+    // and then taken with its load to a finisher.
+    const auto* gatherer = dynamic_cast<MultipleHold*>(hand.joint.Holded());
+    if (!gatherer && !carriesAProp) {
+        if (const Component* prop = Nearest(_gatherers, position, _givenUp.Get())) return prop;
+    }
 
     std::vector<const Rigidbody*> hips;
     if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {
         for (const Ref<HoldableCharacter>& enemy : *enemies) {
-            if (enemy && enemy->CanBeHolded()) hips.push_back(&enemy->bodyReferences.Hip());
+            if (!enemy || !enemy->CanBeHolded()) continue;
+            if (gatherer && gatherer->LimbOf(*enemy)) continue;
+            hips.push_back(&enemy->bodyReferences.Hip());
         }
     }
+    if (gatherer && hips.empty()) return Nearest(_finishers, position, _givenUp.Get());
     return Nearest(hips, position, _givenUp.Get());
 }
 

@@ -44,6 +44,8 @@ private:
     std::vector<Ref<Component>> _pickups;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
+    /// Props that pick up whoever they touch, to be carried on to a finisher.
+    std::vector<Ref<Component>> _gatherers;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
