@@ -160,7 +160,7 @@ Pose MiniGameBehaviour::TurnedBack(Vector3 point) const {
 }
 
 void MiniGameBehaviour::Finish(Ending ending) {
-    Kill(ending.remains);
+    if (!ending.killWhenTheHandComesBack) Kill(ending.remains);
     const FatalityEndSequence::SlowDown slowDown = ending.slowDown;
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper, slowDown,
                              [this, ending = std::move(ending)] { HandBackAt(ending); });
@@ -168,12 +168,13 @@ void MiniGameBehaviour::Finish(Ending ending) {
 }
 
 void MiniGameBehaviour::Finish(float secondsToHandBack, Ending ending) {
-    Kill(ending.remains);
+    if (!ending.killWhenTheHandComesBack) Kill(ending.remains);
     Steps().DoAction([this, ending = std::move(ending)] { HandBackAt(ending); }, secondsToHandBack);
     ShowHint(false);
 }
 
 void MiniGameBehaviour::HandBackAt(const Ending& ending) {
+    if (ending.killWhenTheHandComesBack) Kill(ending.remains);
     if (ending.then) ending.then();
     if (ending.handAt) {
         HandBack(TurnedBack(ending.handAt->Position()));

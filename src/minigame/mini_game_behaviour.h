@@ -68,6 +68,8 @@ struct Ending {
     const Transform* handAt = nullptr;
     /// Restores what the scene changed, just before the hand comes back. It may be empty.
     std::function<void()> then;
+    /// The figure dies only as the hand comes back, before `then`, rather than at once.
+    bool killWhenTheHandComesBack = false;
 };
 
 /// What every station, machine, power-up and carried weapon stands on: its name, icons and priority; the level it

@@ -6,6 +6,7 @@
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
+#include "fatalities/props/multiple_hold.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/run/fest_finish.h"
 #include "fatalities/run/multiplier.h"
@@ -257,6 +258,8 @@ void Pilot::Survey() {
     Collect<Multiplier>(*_level, _gates);
     _targets.clear();
     Collect<FestFinish>(*_level, _targets);
+    _gatherers.clear();
+    Collect<MultipleHold>(*_level, _gatherers);
 }
 
 /// With a heap on the hand: the gate of the next row that leaves the most, and then the target.
@@ -299,13 +302,22 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     if (!carriesAProp) {
         if (const Component* prop = Nearest(props, position, _givenUp.Get())) return prop;
     }
+    // A prop that picks up whoever it touches is fetched too, swept through the enemies that do not hang from it yet,
+    // and then taken with its load to a finisher.
+    const auto* gatherer = dynamic_cast<MultipleHold*>(hand.joint.Holded());
+    if (!gatherer && !carriesAProp) {
+        if (const Component* prop = Nearest(_gatherers, position, _givenUp.Get())) return prop;
+    }
 
     std::vector<const Rigidbody*> hips;
     if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {
         for (const Ref<HoldableCharacter>& enemy : *enemies) {
-            if (enemy && enemy->CanBeHolded()) hips.push_back(&enemy->bodyReferences.Hip());
+            if (!enemy || !enemy->CanBeHolded()) continue;
+            if (gatherer && gatherer->LimbOf(*enemy)) continue;
+            hips.push_back(&enemy->bodyReferences.Hip());
         }
     }
+    if (gatherer && hips.empty()) return Nearest(_finishers, position, _givenUp.Get());
     return Nearest(hips, position, _givenUp.Get());
 }
 

@@ -49,6 +49,8 @@ private:
     Ref<Component> _heap;
     std::vector<Ref<Component>> _gates;
     std::vector<Ref<Component>> _targets;
+    /// Props that pick up whoever they touch, to be carried on to a finisher.
+    std::vector<Ref<Component>> _gatherers;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
