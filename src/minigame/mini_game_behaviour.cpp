@@ -117,8 +117,9 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
-    if (hand == HandAway::HiddenAfterHelper) {
+    if (hand == HandAway::HiddenAfterHelper || hand == HandAway::ShownAfterHelper) {
         Helper().SetActive(*this, true);
+        if (hand == HandAway::ShownAfterHelper) return Hand().ReleaseObject();
         SetHandActive(false);
         Hand().ReleaseObject();
         StunCharacter();
@@ -133,18 +134,23 @@ void MiniGameBehaviour::TakeFigure(HandAway hand) {
     StunCharacter();
 }
 
-void MiniGameBehaviour::HandBack() {
+void MiniGameBehaviour::HandBack(GiveBack what) {
     // The hand first: what waits for the helper, such as the end of the level, may want it for itself.
     SetHandActive(true);
-    Hand().SetInputHandlingDisabled(false);
-    Helper().SetActive(*this, false);
+    if (what != GiveBack::TheSight) Hand().SetInputHandlingDisabled(false);
+    if (what == GiveBack::Everything) Helper().SetActive(*this, false);
 }
 
-void MiniGameBehaviour::HandBack(const Pose& pose) {
+void MiniGameBehaviour::HandBack(const Pose& pose, GiveBack what) {
     SetHandActive(true);
     PlaceHand(pose);
-    Hand().SetInputHandlingDisabled(false);
-    Helper().SetActive(*this, false);
+    if (what != GiveBack::TheSight) Hand().SetInputHandlingDisabled(false);
+    if (what == GiveBack::Everything) Helper().SetActive(*this, false);
+}
+
+void MiniGameBehaviour::PutHandAway() const {
+    Hand().SetInputHandlingDisabled(true);
+    SetHandActive(false);
 }
 
 Pose MiniGameBehaviour::TurnedBack(Vector3 point) const {

@@ -43,6 +43,19 @@ enum class HandAway {
     HiddenAfterHelper,
     /// Hidden in flight, once the helper already has the level; the figure is left as it is, for the scene to pose.
     HiddenForTheScene,
+    /// Left where it is, once the helper has taken the level while the hand still carries the figure, so that the
+    /// helper switches the hand's input off and on again; the figure is left as it is, for the scene to hold.
+    ShownAfterHelper,
+};
+
+/// What `HandBack` gives back.
+enum class GiveBack {
+    /// The hand, shown and with its input on, and the level.
+    Everything,
+    /// The hand, shown and with its input on; the end sequence that releases the helper gives the level back.
+    TheHand,
+    /// Only the sight of the hand: the helper, which took its input with the figure, gives that and the level back.
+    TheSight,
 };
 
 /// What a kill leaves of the figure.
@@ -143,10 +156,13 @@ protected:
     /// Takes the figure out of the hand: the hand lets go and goes away as `hand` says; then the helper takes the
     /// level and the figure goes limp (except where `hand` says otherwise).
     void TakeFigure(HandAway hand = HandAway::Hidden);
-    /// Gives the hand back where it is: shows it, switches its input on and lets the helper give the level back.
-    void HandBack();
+    /// Gives the hand back where it is: shows it, switches its input on and lets the helper give the level back, or
+    /// as much of that as `what` says.
+    void HandBack(GiveBack what = GiveBack::Everything);
     /// The same, with the hand put down at `pose`, from where it flies on the way it then faces.
-    void HandBack(const Pose& pose);
+    void HandBack(const Pose& pose, GiveBack what = GiveBack::Everything);
+    /// Switches the input of a hand that has already let go off and hides it, until `HandBack`.
+    void PutHandAway() const;
     /// Where the hand comes back at `point`, facing the way it came.
     Pose TurnedBack(Vector3 point) const;
     /// Kills the figure and plays `fatalityEndSequence`, at whose end the level and the hand come back.
