@@ -175,6 +175,8 @@ void MiniGameBehaviour::HandBackAt(const Ending& ending) {
     if (ending.then) ending.then();
     if (ending.handAt) {
         HandBack(TurnedBack(ending.handAt->Position()));
+    } else if (ending.handAtPoint) {
+        HandBack(TurnedBack(*ending.handAtPoint));
     } else {
         HandBack();
     }

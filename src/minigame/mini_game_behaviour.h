@@ -73,8 +73,9 @@ struct Ending {
     Remains remains = Remains::Body;
     /// Slow motion only for the kill that wins the level, or always.
     FatalityEndSequence::SlowDown slowDown = FatalityEndSequence::SlowDown::OnWin;
-    /// Where the hand comes back, facing the way it came; where it was when null.
+    /// Where the hand comes back, facing the way it came; at `handAtPoint`, or else where it was, when null.
     const Transform* handAt = nullptr;
+    std::optional<Vector3> handAtPoint;
     /// Restores what the scene changed, just before the hand comes back. It may be empty.
     std::function<void()> then;
 };
