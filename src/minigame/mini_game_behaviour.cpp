@@ -13,22 +13,6 @@ namespace Varkel::Kolvark {
 
 VARKEL_FIELDS(MiniGameBehaviour, fatalityEndSequence, hint, input, _name, _icon, _roundedIcon, _priority);
 
-Sprite* MiniGameBehaviour::Icon() const {
-    return _icon.Get();
-}
-
-void MiniGameBehaviour::SetIcon(Sprite* icon) {
-    _icon = icon;
-}
-
-Sprite* MiniGameBehaviour::RoundedIcon() const {
-    return _roundedIcon.Get();
-}
-
-void MiniGameBehaviour::SetRoundedIcon(Sprite* icon) {
-    _roundedIcon = icon;
-}
-
 BaseLevelPlayer& MiniGameBehaviour::Player() const {
     return _player ? *_player : _hand->Player();
 }
@@ -52,14 +36,6 @@ GameComponent::Data& MiniGameBehaviour::Game() const {
 
 Controls& MiniGameBehaviour::GetControls() const {
     return Game().GetControls();
-}
-
-RoutineManager& MiniGameBehaviour::Steps() const {
-    return Player().GetFixedRoutineManager();
-}
-
-RoutineManager& MiniGameBehaviour::Frames() const {
-    return Player().GetRoutineManager();
 }
 
 MiniGameHelper& MiniGameBehaviour::Helper() const {

@@ -8,6 +8,7 @@
 #include "minigame/fatality_end_sequence.h"
 #include "minigame/fatality_sound_player.h"
 #include "minigame/mini_game.h"
+#include "minigame/mini_game_label.h"
 #include "minigame/tap_detector.h"
 
 namespace Varkel {
@@ -83,10 +84,8 @@ struct Ending {
 /// What every station, machine, power-up and carried weapon stands on: its name, icons and priority; the level it
 /// borrows (player, hand, controls, schedulers, helper, end sequence, hint, sounds); the player's press, tap and hold;
 /// and the steps by which a scene takes a figure, kills it and gives the hand back.
-class MiniGameBehaviour : public Behaviour, public IFatality {
+class MiniGameBehaviour : public Behaviour, public MiniGameLabel {
     VARKEL_TYPE(MiniGameBehaviour, Behaviour);
-
-    static constexpr int kDefaultPriority = 5;
 
     /// Its kill's camera cuts and slow motion. Unused by a scene that does not call `Finish` with it.
     FatalityEndSequence fatalityEndSequence;
@@ -94,15 +93,6 @@ class MiniGameBehaviour : public Behaviour, public IFatality {
     Ref<AReusableItem> hint;
     /// How the player works it.
     MiniGameInput input = MiniGameInput::Hold;
-
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    Sprite* Icon() const override;
-    void SetIcon(Sprite* icon) override;
-    Sprite* RoundedIcon() const override;
-    void SetRoundedIcon(Sprite* icon) override;
-    int Priority() const override { return _priority; }
-    void SetPriority(int priority) override { _priority = priority; }
 
     BaseLevelPlayer& Player() const override;
     HoldableCharacter* Character() const override;
@@ -114,9 +104,6 @@ class MiniGameBehaviour : public Behaviour, public IFatality {
     bool HasHand() const { return static_cast<bool>(_hand); }
     GameComponent::Data& Game() const;
     Controls& GetControls() const;
-    /// The level's schedulers: on physics time, and on frame time.
-    RoutineManager& Steps() const;
-    RoutineManager& Frames() const;
     /// Its own helper: the one set in the template, or else the one on its object.
     MiniGameHelper& Helper() const;
     /// False when it has none, which only a carried weapon may.
@@ -141,7 +128,7 @@ class MiniGameBehaviour : public Behaviour, public IFatality {
 
 protected:
     explicit MiniGameBehaviour(std::string name = {}, int priority = kDefaultPriority)
-        : _name(std::move(name)), _priority(priority) {}
+        : MiniGameLabel(std::move(name), priority) {}
 
     /// The level is known from here on, and the hand once one is set.
     void JoinLevel(BaseLevelPlayer& player);
@@ -185,11 +172,6 @@ protected:
 private:
     void Kill(Remains remains) const;
     void HandBackAt(const Ending& ending);
-
-    std::string _name;
-    Ref<Sprite> _icon;
-    Ref<Sprite> _roundedIcon;
-    int _priority;
 
     Ref<BaseLevelPlayer> _player;
     Ref<HandCharacter> _hand;

@@ -14,8 +14,9 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(BlackHole::PusherModule, vibration, targetHeadPose, blackHolePose, blackHolePullRandomness,
-              holdedVelocityFactor, velocityFactor, inpulsionSpeed, maxInpulsion);
+VARKEL_FIELDS(BlackHolePush, targetHeadPose, blackHolePose, blackHolePullRandomness, holdedVelocityFactor,
+              velocityFactor, inpulsionSpeed, maxInpulsion);
+VARKEL_FIELDS(BlackHole::PusherModule, vibration);
 VARKEL_FIELDS(BlackHole::CutterModule, cutPose, effect, cutCooldown, effectExtraTime);
 VARKEL_FIELDS(BlackHole::HoleModule, activated, hole, center, layerMask, radius, magnitude, timeToCheckAround,
               holeCollider);
@@ -23,8 +24,7 @@ VARKEL_FIELDS(BlackHole::AnimationModule, animator, open, cycle, close, closeEff
 VARKEL_FIELDS(BlackHole::HoleDestroyer, layerMask);
 VARKEL_FIELDS(BlackHole, pusherModule, cutterModule, holeModule, animationModule, tapTapEffect, releaseCharacter,
               closeTheHole, killCharacter, autoComplete, autoCompleteThreshold);
-VARKEL_FIELDS(BlackHoleStretch::PusherModule, targetHeadPose, targetLeftHandPose, targetRightHandPose, blackHolePose,
-              blackHolePullRandomness, holdedVelocityFactor, velocityFactor, inpulsionSpeed, maxInpulsion);
+VARKEL_FIELDS(BlackHoleStretch::PusherModule, targetLeftHandPose, targetRightHandPose);
 VARKEL_FIELDS(BlackHoleStretch, pusherModule, animationModule, holeModule, releaseCharacter, closeTheHole,
               killCharacter);
 
