@@ -103,9 +103,9 @@ void MiniGameBehaviour::TakeFigure(HandAway hand) {
     }
     Hand().ReleaseObject();
     if (hand == HandAway::HiddenForTheScene) return SetHandActive(false);
-    if (hand != HandAway::Shown) SetHandActive(false);
+    if (hand != HandAway::Shown && hand != HandAway::ShownInFlight) SetHandActive(false);
     // The helper cannot do this, since nobody carries the figure any more.
-    if (hand != HandAway::HiddenInFlight) Hand().SetInputHandlingDisabled(true);
+    if (hand != HandAway::HiddenInFlight && hand != HandAway::ShownInFlight) Hand().SetInputHandlingDisabled(true);
     Helper().SetActive(*this, true);
     StunCharacter();
 }

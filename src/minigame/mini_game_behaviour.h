@@ -39,6 +39,8 @@ enum class HandAway {
     HiddenInFlight,
     /// Left where it is, its input off.
     Shown,
+    /// Left where it is, and in flight.
+    ShownInFlight,
     /// Hidden, but only once the helper has taken the level while the hand still carries the figure, so that the
     /// helper switches the hand's input off and gives it back when it lets the level go.
     HiddenAfterHelper,

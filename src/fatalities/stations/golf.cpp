@@ -222,10 +222,9 @@ void Golf::FinishFatality() {
                              FatalityEndSequence::SlowDown::Always);
     Steps().DoAction(
         [this] {
-            SetHandActive(true);
             // Shown again too, and lifted off the tee: else it would stay hidden, and low, for the rest of the level.
+            HandBack(handPos->GetPose(), GiveBack::TheSight);
             Hand().SetHandVisible(true);
-            PlaceHand(handPos->GetPose());
             Log::Info("Golf finished.");
         },
         fatalityEndSequence.time);
