@@ -93,6 +93,10 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
+    if (hand == HandAway::Holding) {
+        Helper().SetActive(*this, true);
+        return;
+    }
     if (hand == HandAway::HiddenAfterHelper || hand == HandAway::ShownAfterHelper) {
         Helper().SetActive(*this, true);
         if (hand == HandAway::ShownAfterHelper) return Hand().ReleaseObject();

@@ -41,6 +41,9 @@ enum class HandAway {
     Shown,
     /// Left where it is, and in flight.
     ShownInFlight,
+    /// Still holding the figure: only the helper takes the level, and with the figure the hand's input, which it
+    /// gives back when it lets the level go. The scene moves, stuns and lets go of the figure itself.
+    Holding,
     /// Hidden, but only once the helper has taken the level while the hand still carries the figure, so that the
     /// helper switches the hand's input off and gives it back when it lets the level go.
     HiddenAfterHelper,
@@ -144,7 +147,7 @@ protected:
     // The steps that scenes share.
 
     /// Takes the figure out of the hand: the hand lets go and goes away as `hand` says; then the helper takes the
-    /// level and the figure goes limp (except where `hand` says otherwise).
+    /// level and the figure goes limp (except where `hand` says otherwise, or keeps the figure in the hand).
     void TakeFigure(HandAway hand = HandAway::Hidden);
     /// Gives the hand back where it is: shows it, switches its input on and lets the helper give the level back, or
     /// as much of that as `what` says.

@@ -102,10 +102,10 @@ void BlackHole::Init(const BaseComponent::InitArgs&) {
 
 void BlackHole::StartFatality() {
     if (_isFinished) return;
-    Helper().SetActive(*this, true);
+    // The helper takes the hand's input with the figure.
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
-    Hand().SetInputHandlingDisabled(true);
     Victim().ragdoll->ApplyStun(kInfinity);
     if (tapTapEffect) tapTapEffect->Play();
     if (cutterModule.effect) cutterModule.effect->Stop();
@@ -214,7 +214,7 @@ void BlackHole::FinishFatality() {
     _isFinished = closeTheHole;
     if (releaseCharacter) Hand().ReleaseObject();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::Default);
-    Hand().SetInputHandlingDisabled(false);
+    HandBack(GiveBack::TheHand);
     if (tapTapEffect) tapTapEffect->Stop();
     Sounds("periodic").StopAll();
     _autoCompleteStarted = false;
@@ -229,7 +229,7 @@ void BlackHoleStretch::Init(const BaseComponent::InitArgs&) {
 
 void BlackHoleStretch::StartFatality() {
     if (_isFinished) return;
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);

@@ -55,7 +55,7 @@ void Golf::NUpdate() {
 void Golf::StartFatality() {
     if (_isFinished) return;
     Log::Info("Golf started.");
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     MoveHandToFirstTarget([this] { HandMovedFirstTarget(); });
 }
