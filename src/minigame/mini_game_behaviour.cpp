@@ -117,14 +117,19 @@ void MiniGameBehaviour::TakeFigure(HandAway hand) {
 void MiniGameBehaviour::HandBack(GiveBack what) {
     // The hand first: what waits for the helper, such as the end of the level, may want it for itself.
     SetHandActive(true);
-    if (what != GiveBack::TheSight) Hand().SetInputHandlingDisabled(false);
-    if (what == GiveBack::Everything) Helper().SetActive(*this, false);
+    GiveTheHandBack(what);
 }
 
 void MiniGameBehaviour::HandBack(const Pose& pose, GiveBack what) {
     SetHandActive(true);
     PlaceHand(pose);
+    GiveTheHandBack(what);
+}
+
+void MiniGameBehaviour::GiveTheHandBack(GiveBack what) {
     if (what != GiveBack::TheSight) Hand().SetInputHandlingDisabled(false);
+    // Where it is now it must not fly off the ground, nor be pulled back to where it was before the scene.
+    Hand().gameAreaChecker.PutDown();
     if (what == GiveBack::Everything) Helper().SetActive(*this, false);
 }
 

@@ -176,6 +176,7 @@ protected:
 
 private:
     void Kill(Remains remains) const;
+    void GiveTheHandBack(GiveBack what);
     void HandBackAt(const Ending& ending);
 
     Ref<BaseLevelPlayer> _player;
