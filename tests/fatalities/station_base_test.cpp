@@ -59,6 +59,8 @@ TEST(StationSteps, TakeTheFigureOutOfTheHandAndGiveTheHandBackAsTheTemplateSays)
          {Case{R"("handAway": "Hidden")", false, true, false},
           Case{R"("handAway": "HiddenInFlight")", false, false, false},
           Case{R"("handAway": "HiddenAfterHelper")", false, true, false, HoldableCharacter::Mode::Normal},
+          Case{R"("handAway": "ShownInFlight")", true, false, false},
+          Case{R"("handAway": "ShownAfterHelper")", true, true, false, HoldableCharacter::Mode::Normal},
           Case{R"("handAway": "Shown", "handAt": "Exit")", true, true, true}}) {
         SCOPED_TRACE(c.settings);
         TestStation game = StepsGame(c.settings);
