@@ -50,9 +50,8 @@ void SelfBeatingMan::FUpdate() {
 /// gives it its input back at the end.
 void SelfBeatingMan::TakeOver() {
     HandCharacter& hand = Hand();
-    Helper().SetActive(*this, true);
     hand.Body().SetPose({handPosition->Position(), LookRotation(-catchModule.draggerPosition->Forward(), kUp)});
-    hand.ReleaseObject();
+    TakeFigure(HandAway::ShownAfterHelper);
     hand.animationModule.OverrideIdleAnim(hand.animationModule.spellAnim);
     hand.shouldHold.Add(this, &SelfBeatingMan::ShouldHold);
     _state = State::Catch;

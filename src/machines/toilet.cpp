@@ -99,8 +99,7 @@ void Toilet::Kill() {
     _disabled = true;
     _hittingStarted = false;
     // Its input comes back when the closing sequence lets the helper go.
-    SetHandActive(true);
-    Hand().GetTransform().SetPosition(handPos->Position());
+    HandBack({handPos->Position(), Hand().GetTransform().Rotation()}, GiveBack::TheSight);
     HoldableCharacter& victim = Victim();
     Detector().RemoveCharacter(victim);
     victim.Damage(1);

@@ -99,7 +99,7 @@ void Treadmill::FinishSequence() {
     // Beside the treadmill, at the height at which the hand flew in: on the ground it could not fly on.
     const Transform& self = GetTransform();
     const Vector3 handAt = WithY(self.Position() - self.Right() * kHandBackOffset, Hand().GetTransform().Position().y);
-    Finish(kSecondsToHandBack, {.remains = Remains::Statue, .then = [this, handAt] { PlaceHand(TurnedBack(handAt)); }});
+    Finish(kSecondsToHandBack, {.remains = Remains::Statue, .handAtPoint = handAt});
     TreadMillanimator->SetInteger(kLevel, 0);
     ForgetCharacter();
     tapEffect->Stop();

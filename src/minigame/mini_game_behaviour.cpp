@@ -13,22 +13,6 @@ namespace Varkel::Kolvark {
 
 VARKEL_FIELDS(MiniGameBehaviour, fatalityEndSequence, hint, input, _name, _icon, _roundedIcon, _priority);
 
-Sprite* MiniGameBehaviour::Icon() const {
-    return _icon.Get();
-}
-
-void MiniGameBehaviour::SetIcon(Sprite* icon) {
-    _icon = icon;
-}
-
-Sprite* MiniGameBehaviour::RoundedIcon() const {
-    return _roundedIcon.Get();
-}
-
-void MiniGameBehaviour::SetRoundedIcon(Sprite* icon) {
-    _roundedIcon = icon;
-}
-
 BaseLevelPlayer& MiniGameBehaviour::Player() const {
     return _player ? *_player : _hand->Player();
 }
@@ -52,14 +36,6 @@ GameComponent::Data& MiniGameBehaviour::Game() const {
 
 Controls& MiniGameBehaviour::GetControls() const {
     return Game().GetControls();
-}
-
-RoutineManager& MiniGameBehaviour::Steps() const {
-    return Player().GetFixedRoutineManager();
-}
-
-RoutineManager& MiniGameBehaviour::Frames() const {
-    return Player().GetRoutineManager();
 }
 
 MiniGameHelper& MiniGameBehaviour::Helper() const {
@@ -117,8 +93,14 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
-    if (hand == HandAway::HiddenAfterHelper || hand == HandAway::HiddenAfterHelperAwake) {
+    if (hand == HandAway::Holding) {
         Helper().SetActive(*this, true);
+        return;
+    }
+    if (hand == HandAway::HiddenAfterHelper || hand == HandAway::HiddenAfterHelperAwake ||
+        hand == HandAway::ShownAfterHelper) {
+        Helper().SetActive(*this, true);
+        if (hand == HandAway::ShownAfterHelper) return Hand().ReleaseObject();
         SetHandActive(false);
         Hand().ReleaseObject();
         if (hand == HandAway::HiddenAfterHelper) StunCharacter();
@@ -126,10 +108,10 @@ void MiniGameBehaviour::TakeFigure(HandAway hand) {
     }
     Hand().ReleaseObject();
     if (hand == HandAway::HiddenForTheScene) return SetHandActive(false);
-    const bool shown = hand == HandAway::Shown || hand == HandAway::ShownAwake;
+    const bool shown = hand == HandAway::Shown || hand == HandAway::ShownAwake || hand == HandAway::ShownInFlight;
     if (!shown) SetHandActive(false);
     // The helper cannot do this, since nobody carries the figure any more.
-    if (hand != HandAway::HiddenInFlight) Hand().SetInputHandlingDisabled(true);
+    if (hand != HandAway::HiddenInFlight && hand != HandAway::ShownInFlight) Hand().SetInputHandlingDisabled(true);
     Helper().SetActive(*this, true);
     if (hand != HandAway::ShownAwake) StunCharacter();
 }
@@ -141,18 +123,28 @@ void MiniGameBehaviour::HandFigureOn() {
     GripByTheHead();
 }
 
-void MiniGameBehaviour::HandBack() {
+void MiniGameBehaviour::HandBack(GiveBack what) {
     // The hand first: what waits for the helper, such as the end of the level, may want it for itself.
     SetHandActive(true);
-    Hand().SetInputHandlingDisabled(false);
-    Helper().SetActive(*this, false);
+    GiveTheHandBack(what);
 }
 
-void MiniGameBehaviour::HandBack(const Pose& pose) {
+void MiniGameBehaviour::HandBack(const Pose& pose, GiveBack what) {
     SetHandActive(true);
     PlaceHand(pose);
-    Hand().SetInputHandlingDisabled(false);
-    Helper().SetActive(*this, false);
+    GiveTheHandBack(what);
+}
+
+void MiniGameBehaviour::GiveTheHandBack(GiveBack what) {
+    if (what != GiveBack::TheSight) Hand().SetInputHandlingDisabled(false);
+    // Where it is now it must not fly off the ground, nor be pulled back to where it was before the scene.
+    Hand().gameAreaChecker.PutDown();
+    if (what == GiveBack::Everything) Helper().SetActive(*this, false);
+}
+
+void MiniGameBehaviour::PutHandAway() const {
+    Hand().SetInputHandlingDisabled(true);
+    SetHandActive(false);
 }
 
 Pose MiniGameBehaviour::TurnedBack(Vector3 point) const {
@@ -178,6 +170,8 @@ void MiniGameBehaviour::HandBackAt(const Ending& ending) {
     if (ending.then) ending.then();
     if (ending.handAt) {
         HandBack(TurnedBack(ending.handAt->Position()));
+    } else if (ending.handAtPoint) {
+        HandBack(TurnedBack(*ending.handAtPoint));
     } else {
         HandBack();
     }

@@ -8,6 +8,7 @@
 #include "minigame/fatality_end_sequence.h"
 #include "minigame/fatality_sound_player.h"
 #include "minigame/mini_game.h"
+#include "minigame/mini_game_label.h"
 #include "minigame/tap_detector.h"
 
 namespace Varkel {
@@ -40,6 +41,11 @@ enum class HandAway {
     Shown,
     /// Left where it is, its input off, and the figure is not made limp.
     ShownAwake,
+    /// Left where it is, and in flight.
+    ShownInFlight,
+    /// Still holding the figure: only the helper takes the level, and with the figure the hand's input, which it
+    /// gives back when it lets the level go. The scene moves, stuns and lets go of the figure itself.
+    Holding,
     /// Hidden, but only once the helper has taken the level while the hand still carries the figure, so that the
     /// helper switches the hand's input off and gives it back when it lets the level go.
     HiddenAfterHelper,
@@ -47,6 +53,19 @@ enum class HandAway {
     HiddenForTheScene,
     /// As `HiddenAfterHelper`, but the figure is not made limp: the scene moves it as it stands.
     HiddenAfterHelperAwake,
+    /// Left where it is, once the helper has taken the level while the hand still carries the figure, so that the
+    /// helper switches the hand's input off and on again; the figure is left as it is, for the scene to hold.
+    ShownAfterHelper,
+};
+
+/// What `HandBack` gives back.
+enum class GiveBack {
+    /// The hand, shown and with its input on, and the level.
+    Everything,
+    /// The hand, shown and with its input on; the end sequence that releases the helper gives the level back.
+    TheHand,
+    /// Only the sight of the hand: the helper, which took its input with the figure, gives that and the level back.
+    TheSight,
 };
 
 /// What a kill leaves of the figure.
@@ -64,8 +83,9 @@ struct Ending {
     Remains remains = Remains::Body;
     /// Slow motion only for the kill that wins the level, or always.
     FatalityEndSequence::SlowDown slowDown = FatalityEndSequence::SlowDown::OnWin;
-    /// Where the hand comes back, facing the way it came; where it was when null.
+    /// Where the hand comes back, facing the way it came; at `handAtPoint`, or else where it was, when null.
     const Transform* handAt = nullptr;
+    std::optional<Vector3> handAtPoint;
     /// Restores what the scene changed, just before the hand comes back. It may be empty.
     std::function<void()> then;
     /// The figure dies only as the hand comes back, before `then`, rather than at once.
@@ -75,10 +95,8 @@ struct Ending {
 /// What every station, machine, power-up and carried weapon stands on: its name, icons and priority; the level it
 /// borrows (player, hand, controls, schedulers, helper, end sequence, hint, sounds); the player's press, tap and hold;
 /// and the steps by which a scene takes a figure, kills it and gives the hand back.
-class MiniGameBehaviour : public Behaviour, public IFatality {
+class MiniGameBehaviour : public Behaviour, public MiniGameLabel {
     VARKEL_TYPE(MiniGameBehaviour, Behaviour);
-
-    static constexpr int kDefaultPriority = 5;
 
     /// Its kill's camera cuts and slow motion. Unused by a scene that does not call `Finish` with it.
     FatalityEndSequence fatalityEndSequence;
@@ -86,15 +104,6 @@ class MiniGameBehaviour : public Behaviour, public IFatality {
     Ref<AReusableItem> hint;
     /// How the player works it.
     MiniGameInput input = MiniGameInput::Hold;
-
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    Sprite* Icon() const override;
-    void SetIcon(Sprite* icon) override;
-    Sprite* RoundedIcon() const override;
-    void SetRoundedIcon(Sprite* icon) override;
-    int Priority() const override { return _priority; }
-    void SetPriority(int priority) override { _priority = priority; }
 
     BaseLevelPlayer& Player() const override;
     HoldableCharacter* Character() const override;
@@ -106,9 +115,6 @@ class MiniGameBehaviour : public Behaviour, public IFatality {
     bool HasHand() const { return static_cast<bool>(_hand); }
     GameComponent::Data& Game() const;
     Controls& GetControls() const;
-    /// The level's schedulers: on physics time, and on frame time.
-    RoutineManager& Steps() const;
-    RoutineManager& Frames() const;
     /// Its own helper: the one set in the template, or else the one on its object.
     MiniGameHelper& Helper() const;
     /// False when it has none, which only a carried weapon may.
@@ -133,7 +139,7 @@ class MiniGameBehaviour : public Behaviour, public IFatality {
 
 protected:
     explicit MiniGameBehaviour(std::string name = {}, int priority = kDefaultPriority)
-        : _name(std::move(name)), _priority(priority) {}
+        : MiniGameLabel(std::move(name), priority) {}
 
     /// The level is known from here on, and the hand once one is set.
     void JoinLevel(BaseLevelPlayer& player);
@@ -147,12 +153,15 @@ protected:
     // The steps that scenes share.
 
     /// Takes the figure out of the hand: the hand lets go and goes away as `hand` says; then the helper takes the
-    /// level and the figure goes limp (except where `hand` says otherwise).
+    /// level and the figure goes limp (except where `hand` says otherwise, or keeps the figure in the hand).
     void TakeFigure(HandAway hand = HandAway::Hidden);
-    /// Gives the hand back where it is: shows it, switches its input on and lets the helper give the level back.
-    void HandBack();
+    /// Gives the hand back where it is: shows it, switches its input on and lets the helper give the level back, or
+    /// as much of that as `what` says.
+    void HandBack(GiveBack what = GiveBack::Everything);
     /// The same, with the hand put down at `pose`, from where it flies on the way it then faces.
-    void HandBack(const Pose& pose);
+    void HandBack(const Pose& pose, GiveBack what = GiveBack::Everything);
+    /// Switches the input of a hand that has already let go off and hides it, until `HandBack`.
+    void PutHandAway() const;
     /// Where the hand comes back at `point`, facing the way it came.
     Pose TurnedBack(Vector3 point) const;
     /// Gives the level back and passes the figure on to a station that takes it from the hand: the hand, hidden but
@@ -176,12 +185,8 @@ protected:
 
 private:
     void Kill(Remains remains) const;
+    void GiveTheHandBack(GiveBack what);
     void HandBackAt(const Ending& ending);
-
-    std::string _name;
-    Ref<Sprite> _icon;
-    Ref<Sprite> _roundedIcon;
-    int _priority;
 
     Ref<BaseLevelPlayer> _player;
     Ref<HandCharacter> _hand;

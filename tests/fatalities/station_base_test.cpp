@@ -41,7 +41,7 @@ namespace {
 TestStation StepsGame(std::string_view settings) {
     const std::string station = fmt::format(R"({{ "extends": "templates/stations/base",
         "components": {{ "StepsStation": {{ "fatalityEndSequence": {{ "time": 0.5 }}, {} }} }},
-        "children": {{ "Exit": {{ "position": [4, 5, -4] }} }} }})",
+        "children": {{ "Exit": {{ "position": [4, 5, -4] }}, "NearTheNearEdge": {{ "position": [0, 5, -45] }} }} }})",
                                             settings);
     return TestStation({.path = "test/steps", .files = {{"test/steps.json", station}}});
 }
@@ -59,6 +59,8 @@ TEST(StationSteps, TakeTheFigureOutOfTheHandAndGiveTheHandBackAsTheTemplateSays)
          {Case{R"("handAway": "Hidden")", false, true, false},
           Case{R"("handAway": "HiddenInFlight")", false, false, false},
           Case{R"("handAway": "HiddenAfterHelper")", false, true, false, HoldableCharacter::Mode::Normal},
+          Case{R"("handAway": "ShownInFlight")", true, false, false},
+          Case{R"("handAway": "ShownAfterHelper")", true, true, false, HoldableCharacter::Mode::Normal},
           Case{R"("handAway": "Shown", "handAt": "Exit")", true, true, true}}) {
         SCOPED_TRACE(c.settings);
         TestStation game = StepsGame(c.settings);
@@ -80,6 +82,18 @@ TEST(StationSteps, TakeTheFigureOutOfTheHandAndGiveTheHandBackAsTheTemplateSays)
             EXPECT_THAT(game.Hand().GetTransform().Forward(), IsNear(-forward, 0.05f));
         }
     }
+}
+
+TEST(StationSteps, GiveTheHandBackFacingOverTheGround) {
+    // Turned back, it would face the ground's edge a few metres ahead, and fly off it with the view on the sky.
+    TestStation game = StepsGame(R"("handAt": "NearTheNearEdge")");
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 3));
+    HandCharacter& hand = game.Hand();
+    EXPECT_GT((hand.Body().Rotation() * kForward).z, 0.99f) << "It faces over the ground instead.";
+    game.RunSeconds(2);
+    EXPECT_GT(hand.GetTransform().Forward().z, 0.99f);
+    EXPECT_GT(hand.Body().Position().z, game.GetStation().GetTransform().TransformPoint({0, 0, -45}).z);
 }
 
 TEST(StationSteps, LeaveWhatTheTemplateSaysOfTheFigure) {

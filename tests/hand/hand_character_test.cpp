@@ -57,13 +57,46 @@ TEST_F(Hand, FliesAtTheSpeedThatThePressAsksFor) {
     }
 }
 
-TEST_F(Hand, StaysOverTheGround) {
+TEST_F(Hand, StaysOverTheGroundAndTurnsBackOverItPastItsEdge) {
     HandCharacter& hand = Spawn({0, 4, 0});
     Steer(hand, {0, 1}, 1.5f);
     EXPECT_NEAR(hand.Body().Position().y, hand.gameAreaChecker.localRadius, 0.15f);
     Steer(hand, {0, -1}, 0.5f);
-    Steer(hand, {0, 0}, 5);
-    EXPECT_NEAR(hand.Body().Position().z, 30 + hand.gameAreaChecker.groundRadius, 0.05f);
+
+    // Flown straight at the far edge and held so: it strays only so far past it, and then, rather than push at the
+    // edge with the view on the sky, it turns back over the ground, whether it carries a weapon or not.
+    hand.input = {{0, 0, 1}, true};
+    float farthest = 0;
+    for (int step = 0; step * Time::PhysicsDelta() < 6; ++step) {
+        arena.RunSteps(1);
+        farthest = std::max(farthest, hand.Body().Position().z);
+    }
+    EXPECT_LE(farthest, 30 + hand.gameAreaChecker.groundRadius + 0.05f);
+    EXPECT_GT(farthest, 30);
+    EXPECT_LT(hand.GetTransform().Forward().z, -0.5f) << "It faces back over the ground.";
+    EXPECT_LT(hand.Body().Position().z, 25) << "And it flies on.";
+}
+
+TEST_F(Hand, PutDownFacingOffTheGroundTurnsBackOverIt) {
+    struct Case {
+        Vector3 position;
+        float yaw;
+        float forwardZ;
+    };
+    for (const Case& c : {Case{{0, 4, 27}, 0, -1}, {{0, 4, 0}, 0, 1}, {{0, 4, 27}, 180, -1}, {{27, 4, 0}, 90, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.position.x << " " << c.position.z << " " << c.yaw);
+        HandCharacter& hand = Spawn(c.position);
+        arena.RunSteps(2);
+        hand.GetTransform().SetPose({c.position, Euler(0, c.yaw, 0)});
+        hand.moveModule.UpdateDirection(hand);
+        hand.gameAreaChecker.PutDown();
+        const Vector3 forward = hand.Body().Rotation() * kForward;
+        EXPECT_NEAR(c.yaw == 90 ? forward.x : forward.z, c.forwardZ, 0.01f);
+        hand.input = {{0, 0, 1}, false};
+        arena.RunSeconds(2);
+        EXPECT_THAT(hand.GetTransform().Forward(), IsNear(forward, 0.01f)) << "It flies on the way it then faces.";
+        hand.GetSceneObject().Destroy();
+    }
 }
 
 TEST_F(Hand, CarriesWhatItTouchesClearOfTheGroundAndNothingElseMeanwhile) {

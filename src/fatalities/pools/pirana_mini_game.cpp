@@ -62,8 +62,8 @@ void PiranaMiniGame::StartGame() {
         },
         kBiteDelay);
 
+    // The helper, taking the level while the hand still carries the character, has switched the hand's input off.
     Immerse();
-    Hand().SetInputHandlingDisabled(true);
     character.SwitchMode(HoldableCharacter::Mode::Carried);
     _startTime = Time::PhysicsNow();
     ShowHint(true);

@@ -9,28 +9,12 @@
 namespace Varkel::Kolvark {
 
 VARKEL_FIELDS(PropAnimationModule, animator, transitionDuration, idle, hold, walk, run, sleep);
-VARKEL_FIELDS(StationProp, miniGame, input, _name, _icon, _roundedIcon, priority);
+VARKEL_FIELDS(StationProp, miniGame, input, _name, _icon, _roundedIcon, _priority);
 
 void StationProp::Start(const BaseComponent::InitArgs& args) {
     _player = BaseLevelPlayer::From(*args.player);
     if (!miniGame) miniGame = GetComponent<MiniGameHelper>();
     Init(args);
-}
-
-Sprite* StationProp::Icon() const {
-    return _icon.Get();
-}
-
-void StationProp::SetIcon(Sprite* icon) {
-    _icon = icon;
-}
-
-Sprite* StationProp::RoundedIcon() const {
-    return _roundedIcon.Get();
-}
-
-void StationProp::SetRoundedIcon(Sprite* icon) {
-    _roundedIcon = icon;
 }
 
 BaseLevelPlayer& StationProp::Player() const {
@@ -39,14 +23,6 @@ BaseLevelPlayer& StationProp::Player() const {
 
 MiniGameHelper& StationProp::Helper() const {
     return *miniGame;
-}
-
-RoutineManager& StationProp::Steps() const {
-    return Player().GetFixedRoutineManager();
-}
-
-RoutineManager& StationProp::Frames() const {
-    return Player().GetRoutineManager();
 }
 
 void PropAnimationModule::PlayAnimation(AnimatorId state) {

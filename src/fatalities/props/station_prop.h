@@ -7,6 +7,7 @@
 #include "minigame/fatality_sound_player.h"
 #include "minigame/mini_game.h"
 #include "minigame/mini_game_behaviour.h"
+#include "minigame/mini_game_label.h"
 #include "platform/animation/animator_id.h"
 
 namespace Varkel {
@@ -38,7 +39,7 @@ private:
 
 /// Something the hand picks up that finishes characters off by itself: a holdable that is also a station, with the
 /// station's name, icons and priority, and the level that it borrows through its helper.
-class StationProp : public Holdable, public IComponentExtension, public IFatality {
+class StationProp : public Holdable, public IComponentExtension, public MiniGameLabel {
     VARKEL_TYPE(StationProp, Holdable);
 
 public:
@@ -49,34 +50,18 @@ public:
 
     void Start(const BaseComponent::InitArgs& args) final;
 
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    Sprite* Icon() const override;
-    void SetIcon(Sprite* icon) override;
-    Sprite* RoundedIcon() const override;
-    void SetRoundedIcon(Sprite* icon) override;
-    int Priority() const override { return priority; }
-    void SetPriority(int value) override { priority = value; }
     BaseLevelPlayer& Player() const override;
 
     MiniGameHelper& Helper() const;
     FatalitySoundPlayer& SoundPlayer() const { return FatalitySoundPlayer::For(*this); }
 
 protected:
-    StationProp(std::string name, int defaultPriority) : _name(std::move(name)), priority(defaultPriority) {}
+    StationProp(std::string name, int defaultPriority) : MiniGameLabel(std::move(name), defaultPriority) {}
 
     /// It has joined its level.
     virtual void Init(const BaseComponent::InitArgs&) {}
 
-    /// The level's schedulers: on physics time, and on frame time.
-    RoutineManager& Steps() const;
-    RoutineManager& Frames() const;
     bool HasJoined() const { return static_cast<bool>(_player); }
-
-    std::string _name;
-    Ref<Sprite> _icon;
-    Ref<Sprite> _roundedIcon;
-    int priority;
 
 private:
     Ref<BaseLevelPlayer> _player;

@@ -14,8 +14,9 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(BlackHole::PusherModule, vibration, targetHeadPose, blackHolePose, blackHolePullRandomness,
-              holdedVelocityFactor, velocityFactor, inpulsionSpeed, maxInpulsion);
+VARKEL_FIELDS(BlackHolePush, targetHeadPose, blackHolePose, blackHolePullRandomness, holdedVelocityFactor,
+              velocityFactor, inpulsionSpeed, maxInpulsion);
+VARKEL_FIELDS(BlackHole::PusherModule, vibration);
 VARKEL_FIELDS(BlackHole::CutterModule, cutPose, effect, cutCooldown, effectExtraTime);
 VARKEL_FIELDS(BlackHole::HoleModule, activated, hole, center, layerMask, radius, magnitude, timeToCheckAround,
               holeCollider);
@@ -23,8 +24,7 @@ VARKEL_FIELDS(BlackHole::AnimationModule, animator, open, cycle, close, closeEff
 VARKEL_FIELDS(BlackHole::HoleDestroyer, layerMask);
 VARKEL_FIELDS(BlackHole, pusherModule, cutterModule, holeModule, animationModule, tapTapEffect, releaseCharacter,
               closeTheHole, killCharacter, autoComplete, autoCompleteThreshold);
-VARKEL_FIELDS(BlackHoleStretch::PusherModule, targetHeadPose, targetLeftHandPose, targetRightHandPose, blackHolePose,
-              blackHolePullRandomness, holdedVelocityFactor, velocityFactor, inpulsionSpeed, maxInpulsion);
+VARKEL_FIELDS(BlackHoleStretch::PusherModule, targetLeftHandPose, targetRightHandPose);
 VARKEL_FIELDS(BlackHoleStretch, pusherModule, animationModule, holeModule, releaseCharacter, closeTheHole,
               killCharacter);
 
@@ -102,10 +102,10 @@ void BlackHole::Init(const BaseComponent::InitArgs&) {
 
 void BlackHole::StartFatality() {
     if (_isFinished) return;
-    Helper().SetActive(*this, true);
+    // The helper takes the hand's input with the figure.
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
-    Hand().SetInputHandlingDisabled(true);
     Victim().ragdoll->ApplyStun(kInfinity);
     if (tapTapEffect) tapTapEffect->Play();
     if (cutterModule.effect) cutterModule.effect->Stop();
@@ -214,7 +214,7 @@ void BlackHole::FinishFatality() {
     _isFinished = closeTheHole;
     if (releaseCharacter) Hand().ReleaseObject();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::Default);
-    Hand().SetInputHandlingDisabled(false);
+    HandBack(GiveBack::TheHand);
     if (tapTapEffect) tapTapEffect->Stop();
     Sounds("periodic").StopAll();
     _autoCompleteStarted = false;
@@ -229,7 +229,7 @@ void BlackHoleStretch::Init(const BaseComponent::InitArgs&) {
 
 void BlackHoleStretch::StartFatality() {
     if (_isFinished) return;
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);

@@ -16,28 +16,36 @@ class CharacterCutter;
 
 /// A portal that sucks loose bodies in. A character carried into it is held by the head at its mouth, and each frame
 /// that the player holds pushes it deeper while the rest of the body is dragged in and sliced off at the hole.
+/// What both black holes push with: where the head is held and the hole's mouth, in the station's space, and how
+/// hard the held and dragged parts follow. The push itself grows as the player holds, up to `maxInpulsion`.
+struct BlackHolePush {
+    VARKEL_RECORD(BlackHolePush);
+    Pose targetHeadPose, blackHolePose;
+    float blackHolePullRandomness = 0;
+    /// A second's share of the distance by which held parts follow, and the speed of the dragged ones.
+    float holdedVelocityFactor = 0;
+    float velocityFactor = 0;
+    /// How the push grows while the player holds, and the push that ends it.
+    float inpulsionSpeed = 0;
+    float maxInpulsion = 0;
+
+    float CurrentInpulsion() const { return _currentInpulsion; }
+
+protected:
+    float _currentInpulsion = 0;
+};
+
 class BlackHole : public SingleCharacterFatality {
     VARKEL_TYPE(BlackHole, SingleCharacterFatality);
 
 public:
-    struct PusherModule {
-        VARKEL_RECORD(PusherModule);
+    /// Its push grows by `inpulsionSpeed` in each frame of holding.
+    struct PusherModule : BlackHolePush {
+        VARKEL_RECORD(PusherModule, BlackHolePush);
         Ref<AReusableItem> vibration;
-        /// In the station's space: where the head is held, and the mouth of the hole, whose forward is the push.
-        Pose targetHeadPose, blackHolePose;
-        float blackHolePullRandomness = 0;
-        /// A second's share of the distance by which held parts follow, and the speed of the dragged ones.
-        float holdedVelocityFactor = 0;
-        float velocityFactor = 0;
-        /// Push added in each frame of holding, and the push that ends it.
-        float inpulsionSpeed = 0;
-        float maxInpulsion = 0;
-
-        float CurrentInpulsion() const { return _currentInpulsion; }
 
     private:
         friend BlackHole;
-        float _currentInpulsion = 0;
         bool _vibrate = false;
     };
 
@@ -141,21 +149,13 @@ class BlackHoleStretch : public SingleCharacterFatality {
     VARKEL_TYPE(BlackHoleStretch, SingleCharacterFatality);
 
 public:
-    struct PusherModule {
-        VARKEL_RECORD(PusherModule);
-        Pose targetHeadPose, targetLeftHandPose, targetRightHandPose, blackHolePose;
-        float blackHolePullRandomness = 0;
-        float holdedVelocityFactor = 0;
-        float velocityFactor = 0;
-        /// Push a second of holding, and the push that ends it.
-        float inpulsionSpeed = 0;
-        float maxInpulsion = 0;
-
-        float CurrentInpulsion() const { return _currentInpulsion; }
+    /// Its push grows by `inpulsionSpeed` in each second of holding, and it holds the hands too.
+    struct PusherModule : BlackHolePush {
+        VARKEL_RECORD(PusherModule, BlackHolePush);
+        Pose targetLeftHandPose, targetRightHandPose;
 
     private:
         friend BlackHoleStretch;
-        float _currentInpulsion = 0;
     };
 
     PusherModule pusherModule;

@@ -52,7 +52,7 @@ void Bully::FUpdate() {
 
 void Bully::StartGame() {
     // The hand keeps the character: it is driven along the row with it.
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     _handWasKinematic = Hand().Body().IsKinematic();
     Hand().Body().SetKinematic(false);
     _canHold = true;

@@ -12,7 +12,7 @@ VARKEL_FIELDS(CharacterMelting, characterMeltingModule, draggingModule, taptapEf
 
 void CharacterMelting::StartFatality() {
     if (taptapEffect) taptapEffect->Play();
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);

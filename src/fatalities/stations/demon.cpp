@@ -75,7 +75,7 @@ void Demon::Kill() {
     demonModule.PlayAnimation(demonModule.dance);
     Frames().DoAction([this] { _danceSoundsRoutine = PlayAtCues(kStampCues, "dance", /*stopAtLast=*/false); });
     TurnHandAround(/*growBack=*/true);
-    Hand().SetInputHandlingDisabled(false);
+    HandBack(GiveBack::TheHand);
 }
 
 void Demon::AfterEndSequence() {

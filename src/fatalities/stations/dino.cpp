@@ -117,8 +117,7 @@ void Dino::SpawnSkeleton() {
 void Dino::FinishAttack() {
     RestoreStep();
     attackModule.dino->SetActive(false);
-    SetHandActive(true);
-    PlaceHand(TurnedBack(Hand().GetTransform().Position()));
+    HandBack(TurnedBack(Hand().GetTransform().Position()), GiveBack::TheHand);
     holdModule.headDragger.StopDrag();
     HoldableCharacter& victim = Victim();
     Detector().RemoveCharacter(victim);

@@ -28,17 +28,13 @@ void FirePlace::FinishFatality() {
     _state = State::KillTheCharacter;
     if (endEffect) endEffect->Play();
     Victim().Die();
-    Hand().SetInputHandlingDisabled(true);
-    SetHandActive(false);
+    PutHandAway();
     Hand().Body().SetPose(afterHandPos->GetPose());
     // Grown back here, or it would stay small for the rest of the level.
     TurnHandAround(/*growBack=*/true);
     grabModule.Disable();
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
-                             FatalityEndSequence::SlowDown::OnWin, [this] {
-                                 Hand().SetInputHandlingDisabled(false);
-                                 SetHandActive(true);
-                             });
+                             FatalityEndSequence::SlowDown::OnWin, [this] { HandBack(GiveBack::TheHand); });
 }
 
 }  // namespace Varkel::Kolvark

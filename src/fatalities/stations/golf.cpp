@@ -55,7 +55,7 @@ void Golf::NUpdate() {
 void Golf::StartFatality() {
     if (_isFinished) return;
     Log::Info("Golf started.");
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     GripByTheHead();
     MoveHandToFirstTarget([this] { HandMovedFirstTarget(); });
 }
@@ -222,10 +222,9 @@ void Golf::FinishFatality() {
                              FatalityEndSequence::SlowDown::Always);
     Steps().DoAction(
         [this] {
-            SetHandActive(true);
             // Shown again too, and lifted off the tee: else it would stay hidden, and low, for the rest of the level.
+            HandBack(handPos->GetPose(), GiveBack::TheSight);
             Hand().SetHandVisible(true);
-            PlaceHand(handPos->GetPose());
             Log::Info("Golf finished.");
         },
         fatalityEndSequence.time);

@@ -133,7 +133,7 @@ void Highway::SignalCollision(Vector3 contact) {
 void Highway::StartFatality() {
     // A car that hit anything before the start must not count on its first step.
     _collision.consumed = true;
-    Helper().SetActive(*this, true);
+    TakeFigure(HandAway::Holding);
     _active = true;
     movementManager._currentHeight = movementManager.handHeight;
     movementManager._currentDistance = 0;

@@ -54,10 +54,7 @@ void Hypnosis::NUpdate() {
 void Hypnosis::StartFatality() {
     if (_hypnotised) return;
     HoldableCharacter& character = Victim();
-    if (HasHand()) Hand().ReleaseObject();
-    Helper().SetActive(*this, true);
-    Hand().SetInputHandlingDisabled(true);
-    SetHandActive(false);
+    TakeFigure(HandAway::Hidden);
     if (tapTapEffect) tapTapEffect->Play();
     _spiralRotationSpeed = 0;
     _transitionTimeSoFar = 0;
@@ -96,9 +93,10 @@ void Hypnosis::FinishFatality() {
                              FatalityEndSequence::SlowDown::OnWin, [this, victim = Ref(Victim())] {
                                  if (victim) victim->Die();
                              });
+    // Its body is put there once it is shown, before its input comes back.
     SetHandActive(true);
     Hand().Body().SetPose(afterHandPos->GetPose());
-    Hand().SetInputHandlingDisabled(false);
+    HandBack(GiveBack::TheHand);
     if (tapTapEffect) tapTapEffect->Stop();
 }
 

@@ -47,8 +47,7 @@ void Lion::FinishFatality() {
     if (auto* effects = Victim().GetComponent<ExtraReusableItems>()) {
         effects->kemikAtma.SpawnItem(boneEffectParent->Position(), &Player().GetTransform());
     }
-    Hand().SetInputHandlingDisabled(true);
-    SetHandActive(false);
+    PutHandAway();
     Steps().DoAction(
         [this] {
             plane->SetActive(true);
@@ -60,8 +59,7 @@ void Lion::FinishFatality() {
                              FatalityEndSequence::SlowDown::OnWin, [this] {
                                  Hand().Body().SetPose(afterHandPos->GetPose());
                                  TurnHandAround(/*growBack=*/false);
-                                 Hand().SetInputHandlingDisabled(false);
-                                 SetHandActive(true);
+                                 HandBack(GiveBack::TheHand);
                                  plane->SetActive(false);
                                  Victim().GetSceneObject().SetActive(false);
                              });

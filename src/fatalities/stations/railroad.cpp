@@ -168,12 +168,10 @@ bool Railroad::FinishCondition() {
 }
 
 void Railroad::FinishFatality() {
-    Helper().SetActive(*this, false);
     HandCharacter& hand = Hand();
     hand.Body().SetKinematic(false);
     hand.GetTransform().SetParent(_lever->OldHandParent.Get());
-    hand.GetTransform().SetPose(handRecoveryPosition->GetPose());
-    hand.SetInputHandlingDisabled(false);
+    HandBack(handRecoveryPosition->GetPose());
     hand.animationModule.OverrideIdleAnim({});
 
     for (const Ref<HoldableCharacter>& character : ProcessedCharacters()) {

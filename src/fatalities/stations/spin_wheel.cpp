@@ -42,9 +42,7 @@ void SpinWheel::Init(const BaseComponent::InitArgs&) {
 void SpinWheel::StartFatality() {
     if (_isFinished) return;
     HoldableCharacter& character = Victim();
-    Hand().ReleaseObject();
-    Helper().SetActive(*this, true);
-    character.ragdoll->ApplyStun(kFloatMax);
+    TakeFigure(HandAway::ShownInFlight);
     character.PlayFace(character.faceAnimationModule.angryAnim);
 
     wheelModule.time = 0;
@@ -199,7 +197,7 @@ void SpinWheel::FinishFatality() {
             Hand().SetHandVisible(true);
             fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                                      FatalityEndSequence::SlowDown::OnWin);
-            Helper().SetActive(*this, false);
+            HandBack();
         },
         fatalityEndSequence.time);
 }

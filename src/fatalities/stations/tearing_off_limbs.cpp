@@ -67,11 +67,12 @@ void TearingOffLimbs::DuringFatality() {
 }
 
 void TearingOffLimbs::FinishFatality() {
-    Steps().DoAction([this] { Helper().SetActive(*this, false); }, kHandBackDelay);
+    // The hand, away a moment after the last tear, is back by then.
+    Steps().DoAction([this] { HandBack(); }, kHandBackDelay);
     HandCharacter& hand = Hand();
     hand.GetTransform().SetForward(-hand.GetTransform().Forward());
     hand.GetTransform().SetLocalScale(hand.GetTransform().LocalScale() * kHandShrink);
-    hand.SetInputHandlingDisabled(false);
+    HandBack(GiveBack::TheHand);
     tearingModule.SetCrying(false);
     hand.Body().SetFreezeRotation(false);
     Victim().Die();

@@ -200,9 +200,8 @@ void TNTPit::AfterDetonation() {
     HandCharacter& hand = Hand();
     hand.Body().SetKinematic(false);
     hand.GetTransform().SetParent(_detonatorBox->OldHandParent.Get());
-    hand.GetTransform().SetPose(handParentAfterDetonation->GetPose());
     hand.animationModule.OverrideIdleAnim({});
-    hand.SetInputHandlingDisabled(false);
+    HandBack(handParentAfterDetonation->GetPose());
     for (const Ref<HoldableCharacter>& character : ProcessedCharacters()) {
         if (!character) continue;
         character->SwitchMode(HoldableCharacter::Mode::Busy);

@@ -1,6 +1,7 @@
 #include "hand/modules/game_area_checker.h"
 
 #include "hand/hand_character.h"
+#include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/physics3d/sphere_collider.h"
 #include "platform/reflect/describe.h"
@@ -12,6 +13,9 @@ namespace {
 Vector3 Rein(Vector3 offset, float reach) {
     return ClampLength(offset, reach) - offset;
 }
+
+/// How far ahead of a hand put down there must be ground, for it not to turn around: about two seconds of idle flight.
+constexpr float kGroundAhead = 6;
 
 }  // namespace
 
@@ -41,11 +45,28 @@ void GameAreaChecker::Update() {
     Vector3 allowed = next + Rein(CenterPosition() - closestPoint, localRadius * WorldScale());
     if (!_chr->OnGround()) {
         const Vector3 edge = ground->ClosestPoint(WithY(allowed, closestPoint.y));
-        allowed += Rein(WithY(allowed - edge, 0), groundRadius * WorldScale());
+        const Vector3 out = WithY(allowed - edge, 0);
+        allowed += Rein(out, groundRadius * WorldScale());
+        if (SqrLength(out) > 0) _chr->moveModule.TurnToward(*_chr, -out);
     }
     if (allowed == next) return;
     _lastSafePosition = allowed;
     body.SetVelocity((allowed - body.Position()) / Time::Delta());
+}
+
+void GameAreaChecker::PutDown() {
+    // From the body, which has whatever placed the hand, by its transform or by itself.
+    Rigidbody& body = _chr->Body();
+    const Pose pose = body.GetPose();
+    _lastSafePosition = pose.position;
+    _touched = true;
+    const Vector3 forward = WithY(pose.rotation * kForward, 0);
+    if (SqrLength(forward) == 0) return;
+    const Vector3 ahead = pose.position + Normalize(forward) * (kGroundAhead * WorldScale());
+    const LayerMask ground = _chr->groundModule.groundLayers;
+    if (Physics::Raycast({ahead, kDown}, kInfinity, ground, QueryTriggers::Ignore)) return;
+    body.SetRotation(LookRotation(-forward, kUp));
+    _chr->moveModule.FaceTo(-forward);
 }
 
 void GameAreaChecker::TriggerStay(TriggerStayCallback&, Collider& other) {

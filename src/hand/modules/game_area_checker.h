@@ -13,7 +13,8 @@ namespace Varkel::Kolvark {
 class HandCharacter;
 
 /// Keeps the hand over the level. A sphere on the hand must go on touching the nearest ground, which caps its height,
-/// and past the ground's edge the hand may stray only so far.
+/// and past the ground's edge the hand may stray only so far, turning back over the ground meanwhile: it is never left
+/// pushing at an edge with the view on the sky.
 class GameAreaChecker : public TriggerStayListener {
     VARKEL_RECORD(GameAreaChecker);
 
@@ -27,6 +28,9 @@ class GameAreaChecker : public TriggerStayListener {
     void Init(HandCharacter& hand);
     /// Corrects the velocity that flight has set for this step.
     void Update();
+    /// The hand has been put down somewhere new: that is its safe place now, and when no ground lies a little way
+    /// ahead of it, it turns around to fly back over the ground.
+    void PutDown();
 
 private:
     /// The nearest ground that the sphere has touched.

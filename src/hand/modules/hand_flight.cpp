@@ -40,7 +40,7 @@ void HandMoveModule::Update(const HandCharacter& hand) {
     const float dt = Time::Delta();
     const Vector3 steering = hand.input.movement;
     _currentSpeed = MoveTowards(_currentSpeed, TargetSpeed(hand), acceleration * dt);
-    _direction += steering.x * dt * (hand.EquippedWeapon() ? carryingTurnSpeed : turnSpeed) * kDeg2Rad;
+    _direction += steering.x * dt * TurnSpeed(hand) * kDeg2Rad;
 
     const Vector3 heading(std::sin(_direction), 0, std::cos(_direction));
     const float verticalSpeed = _currentSpeed * verticalSpeedRate;
@@ -58,6 +58,20 @@ void HandMoveModule::Update(const HandCharacter& hand) {
 void HandMoveModule::UpdateDirection(const HandCharacter& hand) {
     const Vector3 forward = hand.GetTransform().Forward();
     _direction = std::atan2(forward.x, forward.z);
+}
+
+void HandMoveModule::FaceTo(Vector3 direction) {
+    _direction = std::atan2(direction.x, direction.z);
+}
+
+void HandMoveModule::TurnToward(const HandCharacter& hand, Vector3 direction) {
+    const float goal = std::atan2(direction.x, direction.z);
+    const float most = Time::Delta() * TurnSpeed(hand) * kDeg2Rad;
+    _direction += std::clamp(DeltaAngle(_direction * kRad2Deg, goal * kRad2Deg) * kDeg2Rad, -most, most);
+}
+
+float HandMoveModule::TurnSpeed(const HandCharacter& hand) const {
+    return hand.EquippedWeapon() ? carryingTurnSpeed : turnSpeed;
 }
 
 float HandMoveModule::TargetSpeed(const HandCharacter& hand) const {

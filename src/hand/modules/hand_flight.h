@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/vector.h"
 #include "platform/scene/layers.h"
 
 namespace Varkel::Kolvark {
@@ -48,9 +49,15 @@ class HandMoveModule {
     void Update(const HandCharacter& hand);
     /// Takes the heading from the way the hand faces; for whoever has turned it.
     void UpdateDirection(const HandCharacter& hand);
+    /// Heads the way `direction` points, about up.
+    void FaceTo(Vector3 direction);
+    /// Turns the heading toward `direction` as fast as full steering would, in this step.
+    void TurnToward(const HandCharacter& hand, Vector3 direction);
 
 private:
     float TargetSpeed(const HandCharacter& hand) const;
+    /// Degrees a second at full steering.
+    float TurnSpeed(const HandCharacter& hand) const;
 
     float _direction = 0;  // Radians about up, from +z.
     float _currentSpeed = 0;
