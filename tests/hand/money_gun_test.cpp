@@ -108,12 +108,6 @@ TEST(MoneyGunCarryWeapon, GrabsNothingBeforeItHoldsTheGunAndIgnoresPickUpsAfterw
     EXPECT_EQ(weapon.CollectedMoneyCount(), notes);
 }
 
-}  // namespace
-}  // namespace Varkel::Kolvark
-
-namespace Varkel::Kolvark {
-namespace {
-
 /// The enemy with two others round it, one nearer than the other, and one far off.
 constexpr const char* kGroup = R"({
     "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },
@@ -208,12 +202,6 @@ TEST(MoneyGunPowerUp, CountsOnlyPressedTimeAndFramesAndSetsTheGroupCollectingOnc
     EXPECT_EQ(near.ragdoll->idleOverrideAnimation, near.animationModule.moneyCollecting);
     game.finger.Up();
 }
-
-}  // namespace
-}  // namespace Varkel::Kolvark
-
-namespace Varkel::Kolvark {
-namespace {
 
 /// The showcase with the staged gun: the linked enemy ahead, a second one beside it, and one far off.
 constexpr const char* kShowcase = R"({
