@@ -203,6 +203,34 @@ TEST(MoneyGunPowerUp, CountsOnlyPressedTimeAndFramesAndSetsTheGroupCollectingOnc
     game.finger.Up();
 }
 
+TEST(MoneyGunPowerUp, TakesANearEnemyKilledMeanwhileInItsTurnAndSurvivesARestartHalfway) {
+    {
+        PayOff game;
+        ASSERT_TRUE(game.RunUntil([&] { return game.Paying(); }, 3));
+        game.Named("near").Die();
+        EXPECT_TRUE(game.PlayBy(MiniGameInput::Hold, [&] { return !game.powerUp; }));
+        EXPECT_TRUE(game.Named("far").IsDead());
+        EXPECT_TRUE(game.RunUntil([&] { return !game.IsStationActive(); }, 3));
+        game.ExpectControlIsBack();
+    }
+    for (const bool paying : {false, true}) {
+        SCOPED_TRACE(paying ? "while paying" : "while the gun comes");
+        PayOff game;
+        if (paying) {
+            ASSERT_TRUE(game.RunUntil([&] { return game.Paying(); }, 3));
+            game.Press();
+            game.RunSeconds(0.5f);
+            game.finger.Up();
+        }
+        ASSERT_TRUE(game.Flow().LevelRestart());
+        game.Settle();
+        game.TapToPlay();
+        game.ExpectControlIsBack();
+        EXPECT_TRUE(game.Hand().hideHandModule.Visible());
+        game.Catch();
+    }
+}
+
 /// The showcase with the staged gun: the linked enemy ahead, a second one beside it, and one far off.
 constexpr const char* kShowcase = R"({
     "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },
