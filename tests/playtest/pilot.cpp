@@ -18,6 +18,7 @@
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
+#include "hand/weapons/carried/money_gun_carry_weapon.h"
 #include "hand/weapons/power_up_menu.h"
 #include "machines/fun_fair.h"
 #include "meta/chests/chest_key.h"
@@ -119,6 +120,8 @@ void Pilot::Act() {
         return WorkStation(*_hand->joint.Holded());
     // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
     if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
+    // Money lying on the course is for a weapon to collect: it takes one before it sets off.
+    if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
     Fly(*_hand);
 }
 
@@ -214,6 +217,9 @@ void Pilot::Fly(Hand& hand) {
 
     const Pose& pose = hand.Body().GetPose();
     const Vector3 offset = GoalPoint(*goal, pose.position) - pose.position;
+    const auto isGoal = [&](const Ref<Component>& one) { return one.Get() == goal; };
+    const bool isMoney = std::ranges::any_of(_money, isGoal) || std::ranges::any_of(_moneyGuns, isGoal);
+    if (isMoney && Length(WithY(offset, 0)) < 1.5f) _passedMoney.emplace_back(goal);
     if (IsStalled(pose.position)) return BackOff(*goal);
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
     const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
@@ -260,6 +266,14 @@ void Pilot::Survey() {
     Collect<FestFinish>(*_level, _targets);
     _gatherers.clear();
     Collect<MultipleHold>(*_level, _gatherers);
+    _money.clear();
+    _moneyGuns.clear();
+    _passedMoney.clear();
+    for (Collider* collider : _level->GetComponentsInChildren<Collider>()) {
+        const SceneObject& object = collider->GetSceneObject();
+        if (object.HasTag(MoneyStackingWeapon::collectable_money_tag)) _money.emplace_back(collider);
+        if (object.HasTag(MoneyGunCarryWeapon::collectable_money_gun_tag)) _moneyGuns.emplace_back(collider);
+    }
 }
 
 /// With a heap on the hand: the gate of the next row that leaves the most, and then the target.
@@ -287,12 +301,32 @@ const Component* Pilot::ChooseGate(const Hand& hand) const {
     return Nearest(_targets, pose.position, nullptr);
 }
 
+std::vector<const Component*> Pilot::CourseMoney() const {
+    // Once the gun that ends the collecting has been taken, the notes left over are only scenery.
+    const auto isLeft = [this](const Ref<Component>& one) {
+        return one && one->GetSceneObject().ActiveInHierarchy() &&
+               std::ranges::none_of(_passedMoney,
+                                    [&](const Ref<const Component>& passed) { return passed.Get() == one.Get(); });
+    };
+    std::vector<const Component*> money;
+    if (!_moneyGuns.empty() && std::ranges::none_of(_moneyGuns, isLeft)) return money;
+    for (const auto* list : {&_money, &_moneyGuns}) {
+        for (const Ref<Component>& one : *list) {
+            if (isLeft(one)) money.push_back(one.Get());
+        }
+    }
+    return money;
+}
+
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
     if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
     // Once the heap is thrown, it lets the finale play out.
     if (const Component* gate = ChooseGate(hand); gate || _heap) return gate;
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
+    if (hand.EquippedWeapon()) {
+        if (const Component* money = Nearest(CourseMoney(), position, _givenUp.Get())) return money;
+    }
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;
     for (const Ref<Component>& prop : _props) {
