@@ -51,7 +51,7 @@ TEST(SlashWeapon, CutsWhatItTouchedOnlyOnceItsWindUpIsOverAndThrowsThePiecesApar
         const Vector2 place = blade.weaponMovement.LocalPosRate();
         game.Press();
         std::optional<TestScreen> screen;
-        if (std::getenv("KOLVARK_PICTURES")) screen.emplace(Vector2Int(270, 480));
+        if (std::getenv("KOLVARK_PICTURES") && framesPerSecond == 60) screen.emplace(Vector2Int(270, 480));
         float deathTime = 0;
         bool kept = true;
         for (float time = 0; time < 1 && blade.Attack().Active(); time += game.frameSeconds) {
@@ -151,12 +151,17 @@ TEST(AutoThrowable, IsTakenInFlightThrownAtTheFirstFigureAheadAndStunsItForGood)
         EXPECT_FALSE(game.Hand().shouldHold.AskOr(true, enemy));
         Vector3 landing = kZero;
         const Ref<Transform> flying(&body);
+        std::optional<TestScreen> screen;
+        if (std::getenv("KOLVARK_PICTURES") && framesPerSecond == 60) screen.emplace(Vector2Int(270, 480));
+        int frame = 0;
         ASSERT_TRUE(game.RunUntil(
             [&] {
+                if (screen && ++frame % 8 == 0) screen->Draw();
                 if (flying) landing = flying->Position();
                 return !flying;
             },
             3));
+        if (screen) screen->Draw();
         // The arc ends on the head, wherever that is by then.
         EXPECT_LT(Distance(landing, enemy.bodyReferences.Head().WorldCenterOfMass()), 1.5f);
         EXPECT_TRUE(enemy.AI()->IsStunned());

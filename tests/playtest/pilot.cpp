@@ -11,6 +11,7 @@
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
+#include "hand/weapons/carried/auto_throwable.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
 #include "meta/markets/mini_market.h"
@@ -74,8 +75,9 @@ void Pilot::Act() {
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
-    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
-    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
+    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers: on the free hand first,
+    // and on the enemy in the hand when that has not done it.
+    if (_finishers.empty() && !_hand->EquippedWeapon() && UseAWeapon()) return;
     Fly(*_hand);
 }
 
@@ -96,10 +98,13 @@ bool Pilot::BuyAnOffer() {
     return true;
 }
 
-/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
+/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for. It arms the free
+/// hand once in a while, and is used on an enemy in the hand.
 bool Pilot::UseAWeapon() {
+    const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
+    if (!holdsAnEnemy && (_hand->joint.Holded() || _session.Now() - _lastArming < kPatienceSeconds)) return false;
     const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
-    if (!menu) return false;
+    if (!menu || !menu->Active()) return false;
     const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
     const Pressable* newest = nullptr;
     for (const Pressable& button : buttons) {
@@ -107,6 +112,7 @@ bool Pilot::UseAWeapon() {
     }
     if (!newest) return false;
     const Vector2 position = newest->position;
+    if (!holdsAnEnemy) _lastArming = _session.Now();
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
     _session.Tap(position);
@@ -205,6 +211,8 @@ void Pilot::Survey() {
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
     Collect<CollectableHealth>(*_level, _pickups);
+    _placedWeapons.clear();
+    Collect<AutoThrowable>(*_level, _placedWeapons);
     _props.clear();
     Collect<StationProp>(*_level, _props);
 }
@@ -213,6 +221,14 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
     if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
+    // A weapon that lies on the course is taken by flying into it, by a hand that carries none.
+    if (!hand.EquippedWeapon()) {
+        std::vector<const Component*> weapons;
+        for (const Ref<Component>& weapon : _placedWeapons) {
+            if (weapon && !weapon.As<AutoThrowable>()->IsTaken()) weapons.push_back(weapon.Get());
+        }
+        if (const Component* weapon = Nearest(weapons, position, _givenUp.Get())) return weapon;
+    }
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;
     for (const Ref<Component>& prop : _props) {

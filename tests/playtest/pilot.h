@@ -42,6 +42,8 @@ private:
     /// The stations and deadly hazards of this level that can still take somebody.
     std::vector<Ref<Component>> _finishers;
     std::vector<Ref<Component>> _pickups;
+    /// Weapons that lie on the course.
+    std::vector<Ref<Component>> _placedWeapons;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
     Ref<const Component> _givenUp;
@@ -55,6 +57,7 @@ private:
     float _strokeSide = 1;
     bool _hasFlown = false;
     double _lastMenuTap;
+    double _lastArming = -1e9;
 };
 
 }  // namespace Varkel::Playtest
