@@ -20,6 +20,7 @@
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/pointer/pointer_router.h"
 
 namespace Varkel::Playtest {
@@ -91,7 +92,13 @@ bool Pilot::BuyAnOffer() {
         if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
             offer = &button;
     }
-    if (!offer) return false;
+    if (!offer) {
+        // A market that is still coming in is worth the wait, as its offers may be the way to play the level.
+        for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
+            if (market->IsActiveAndEnabled() && market->IsInTransition()) return true;
+        }
+        return false;
+    }
     _shopped = true;
     _session.Tap(offer->position);
     _lastMenuTap = _session.Now();
