@@ -7,6 +7,7 @@
 #include "characters/ai/holdable_character_ai.h"
 #include "characters/ai/run_away_from_me.h"
 #include "characters/body/character_cutter.h"
+#include "characters/slicing/slicing_bench.h"
 #include "hand/hand_game.h"
 #include "hand/weapons/carried/auto_throwable.h"
 #include "hand/weapons/carried/slash_weapon.h"
@@ -122,6 +123,23 @@ TEST(SlashWeapon, AStillBladeCutsNothingAndPushesNothing) {
     const Vector3 position = arm.piece->Position();
     EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
     arm.cutter->SwitchToNormalMode(&blade);
+}
+
+TEST(Cut2PiecesTester, CutsThePartLyingAcrossItsBoxOnTheStepAfterItIsAsked) {
+    HandGame game;
+    HoldableCharacter& enemy = game.Enemy();
+    enemy.Freeze(true);  // Or it would walk out of the box.
+    Rigidbody& thigh = enemy.bodyReferences.LeftLeg();
+    SceneObject& bench = SceneObject::Create("tester", &game.Player().GetTransform());
+    bench.GetTransform().SetPosition(thigh.WorldCenterOfMass());
+    auto& tester = bench.AddComponent<Cut2PiecesTester>();
+    game.RunSeconds(0.1f);
+    ASSERT_TRUE(tester.targetPiece);
+    EXPECT_FALSE(tester.LastCut());
+    tester.cut = true;
+    game.RunSeconds(Time::PhysicsDelta() * 1.5f);
+    EXPECT_FALSE(tester.cut);
+    EXPECT_TRUE(tester.LastCut());
 }
 
 /// A bomb on the way to the enemy, and the enemy farther on.
