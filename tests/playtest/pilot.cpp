@@ -76,9 +76,11 @@ void Pilot::Act() {
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
-    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers: on the free hand first,
-    // and on the enemy in the hand when that has not done it.
-    if (_finishers.empty() && !_hand->EquippedWeapon() && UseAWeapon()) return;
+    // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the free hand
+    // first, and on the enemy in the hand when that has not done it.
+    const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
+    const bool mayArm = _props.empty() && !_hand->EquippedWeapon();
+    if (_finishers.empty() && (holdsAnEnemy || mayArm) && UseAWeapon()) return;
     Fly(*_hand);
 }
 

@@ -21,8 +21,9 @@ namespace Varkel::Kolvark {
 
 VARKEL_FIELDS(Sliceable, innerMaterialRes, capSubMeshIndex, simplify, maxCurvatureChange);
 VARKEL_FIELDS(SlicerObject, slicerColl);
-VARKEL_FIELDS(SliceRecord, mesh, planeDistance, planeNormal);
-VARKEL_FIELDS(SimplificationRecord, mesh, minDistance);
+VARKEL_FIELDS(MeshRecord, mesh);
+VARKEL_FIELDS(SliceRecord, planeDistance, planeNormal);
+VARKEL_FIELDS(SimplificationRecord, minDistance);
 VARKEL_FIELDS(SliceRecorder, record);
 VARKEL_FIELDS(Cut2PiecesTester, targetPiece, cut);
 VARKEL_FIELDS(PlaneVisualizer, testPoint, planeNormal, planeDistance);
@@ -135,11 +136,7 @@ void SlicerObject::OnTriggerExit(Collider& other) {
     if (const Camera* eye = Camera::Main()) sliceable->Slice(entryPoint, exitPoint, eye->GetTransform().Position());
 }
 
-MeshBuilder SliceRecord::GetMeshBuilder() const {
-    return BuilderOf(mesh.Get());
-}
-
-MeshBuilder SimplificationRecord::GetMeshBuilder() const {
+MeshBuilder MeshRecord::GetMeshBuilder() const {
     return BuilderOf(mesh.Get());
 }
 

@@ -90,33 +90,38 @@ private:
     std::map<const SceneObject*, Vector3> _sliceableEntryPointCache;
 };
 
+/// A mesh kept for a test.
+class MeshRecord : public Asset {
+    VARKEL_TYPE(MeshRecord, Asset);
+
+public:
+    Ref<Mesh> mesh;
+
+    /// A new builder filled from `mesh`.
+    MeshBuilder GetMeshBuilder() const;
+};
+
 /// A mesh and a plane that cut it, kept for the slicer's tests.
-class SliceRecord : public Asset {
-    VARKEL_TYPE(SliceRecord, Asset);
+class SliceRecord : public MeshRecord {
+    VARKEL_TYPE(SliceRecord, MeshRecord);
 
 public:
     static constexpr const char* kSaveFolder = "assets/test/slice-records";
 
-    Ref<Mesh> mesh;
     float planeDistance = 0;
     Vector3 planeNormal = kUp;
 
-    /// A new builder filled from `mesh`.
-    MeshBuilder GetMeshBuilder() const;
     Plane GetPlane() const { return {planeNormal, planeDistance}; }
 };
 
 /// A mesh and the distance at which the simplifier is to merge, kept for its tests.
-class SimplificationRecord : public Asset {
-    VARKEL_TYPE(SimplificationRecord, Asset);
+class SimplificationRecord : public MeshRecord {
+    VARKEL_TYPE(SimplificationRecord, MeshRecord);
 
 public:
     static constexpr const char* kSaveFolder = "assets/test/simplification-records";
 
-    Ref<Mesh> mesh;
     float minDistance = 0;
-
-    MeshBuilder GetMeshBuilder() const;
 };
 
 /// Puts a recorded mesh on the sliceable beside it.
