@@ -37,7 +37,7 @@ const Rigidbody* CutOffPart(const HoldableCharacter& character) {
     return nullptr;
 }
 
-TEST(SlashWeapon, CutsWhatItTouchedOnlyOnceItsWindUpIsOverAndThrowsThePiecesApart) {
+TEST(SlashWeapon, CutsWhatItTouchedOnlyOnceItsWindUpIsOverAndCutsOffABodyOfItsOwn) {
     for (const float framesPerSecond : {30.f, 60.f, 120.f}) {
         SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
         HandGame game;
