@@ -118,7 +118,7 @@ TEST(SliceRecorder, PutsTheRecordedMeshOnItsSliceableForTheRecordedPlaneToCut) {
     engine.RunFrame();
     SceneObject& crate = bench.Find("Crate")->GetSceneObject();
     auto& recorder = crate.AddComponent<SliceRecorder>();
-    recorder.record = &Assets::Load<SliceRecord>("test/slice-records/crate_corner");
+    recorder.record = &Assets::Load<SliceRecord>("samples/slicing/records/crate_corner");
     Sliceable& sliceable = *crate.GetComponent<Sliceable>();
     EXPECT_EQ(sliceable.GetSliceRecorder(), &recorder);
 

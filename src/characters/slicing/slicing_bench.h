@@ -106,7 +106,8 @@ class SliceRecord : public MeshRecord {
     VARKEL_TYPE(SliceRecord, MeshRecord);
 
 public:
-    static constexpr const char* kSaveFolder = "assets/test/slice-records";
+    /// Where records are kept; tests write their own scratch files under "test", so records stay apart from it.
+    static constexpr const char* kSaveFolder = "assets/samples/slicing/records";
 
     float planeDistance = 0;
     Vector3 planeNormal = kUp;
@@ -119,7 +120,7 @@ class SimplificationRecord : public MeshRecord {
     VARKEL_TYPE(SimplificationRecord, MeshRecord);
 
 public:
-    static constexpr const char* kSaveFolder = "assets/test/simplification-records";
+    static constexpr const char* kSaveFolder = "assets/samples/slicing/simplification-records";
 
     float minDistance = 0;
 };
