@@ -19,6 +19,7 @@
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/carried/money_gun_carry_weapon.h"
+#include "hand/weapons/carried/auto_throwable.h"
 #include "hand/weapons/power_up_menu.h"
 #include "machines/fun_fair.h"
 #include "meta/chests/chest_key.h"
@@ -28,6 +29,7 @@
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/pointer/pointer_router.h"
 #include "platform/ui/text/text_3d.h"
 
@@ -118,8 +120,11 @@ void Pilot::Act() {
     // A carried prop that has taken a victim wants its input, even once its helper has let the level go.
     if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded()); prop && prop->Character())
         return WorkStation(*_hand->joint.Holded());
-    // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
-    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
+    // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the free hand
+    // first, and on the enemy in the hand when that has not done it.
+    const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
+    const bool mayArm = _props.empty() && !_hand->EquippedWeapon();
+    if (_finishers.empty() && (holdsAnEnemy || mayArm) && UseAWeapon()) return;
     // Money lying on the course is for a weapon to collect: it takes one before it sets off.
     if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
     Fly(*_hand);
@@ -135,17 +140,26 @@ bool Pilot::BuyAnOffer() {
         if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
             offer = &button;
     }
-    if (!offer) return false;
+    if (!offer) {
+        // A market that is still coming in is worth the wait, as its offers may be the way to play the level.
+        for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
+            if (market->IsActiveAndEnabled() && market->IsInTransition()) return true;
+        }
+        return false;
+    }
     _shopped = true;
     _session.Tap(offer->position);
     _lastMenuTap = _session.Now();
     return true;
 }
 
-/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for.
+/// The newest item of the weapon menu that can be tapped: one it owns, or one it can watch an ad for. It arms the free
+/// hand once in a while, and is used on an enemy in the hand.
 bool Pilot::UseAWeapon() {
+    const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
+    if (!holdsAnEnemy && (_hand->joint.Holded() || _session.Now() - _lastArming < kPatienceSeconds)) return false;
     const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
-    if (!menu) return false;
+    if (!menu || !menu->Active()) return false;
     const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
     const Pressable* newest = nullptr;
     for (const Pressable& button : buttons) {
@@ -153,6 +167,7 @@ bool Pilot::UseAWeapon() {
     }
     if (!newest) return false;
     const Vector2 position = newest->position;
+    if (!holdsAnEnemy) _lastArming = _session.Now();
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
     _session.Tap(position);
@@ -257,6 +272,8 @@ void Pilot::Survey() {
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
     Collect<CollectableHealth>(*_level, _pickups);
+    _placedWeapons.clear();
+    Collect<AutoThrowable>(*_level, _placedWeapons);
     _props.clear();
     Collect<StationProp>(*_level, _props);
     _heap = _hand ? _hand->GetComponentInChildren<Stack>(Inactive::Include) : nullptr;
@@ -326,6 +343,14 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
     if (hand.EquippedWeapon()) {
         if (const Component* money = Nearest(CourseMoney(), position, _givenUp.Get())) return money;
+    }
+    // A weapon that lies on the course is taken by flying into it, by a hand that carries none.
+    if (!hand.EquippedWeapon()) {
+        std::vector<const Component*> weapons;
+        for (const Ref<Component>& weapon : _placedWeapons) {
+            if (weapon && !weapon.As<AutoThrowable>()->IsTaken()) weapons.push_back(weapon.Get());
+        }
+        if (const Component* weapon = Nearest(weapons, position, _givenUp.Get())) return weapon;
     }
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;

@@ -50,6 +50,8 @@ private:
     std::vector<Ref<Component>> _moneyGuns;
     /// Money that it has flown through and that stayed: the weapon in hand does not collect it.
     std::vector<Ref<const Component>> _passedMoney;
+    /// Weapons that lie on the course.
+    std::vector<Ref<Component>> _placedWeapons;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
     /// A heap that the hand carries, the gates that change it, and the targets it is thrown at.
@@ -69,6 +71,7 @@ private:
     float _strokeSide = 1;
     bool _hasFlown = false;
     double _lastMenuTap;
+    double _lastArming = -1e9;
 };
 
 }  // namespace Varkel::Playtest

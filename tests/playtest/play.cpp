@@ -6,6 +6,8 @@
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "flow/progress/a_game_progress.h"
+#include "hand/hand_character.h"
+#include "hand/weapons/carried/base_carry_weapon.h"
 #include "level/serialization/game_progress_data.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
@@ -110,7 +112,11 @@ public:
         const std::vector<std::string> events = _session.TakeEvents();
         report.Set("events", ToJson(events));
         report.Set("stations", ToJson(NamesAfter(events, "Fatality_")));
-        report.Set("weapons", ToJson(NamesAfter(events, "used_")));
+        std::vector<std::string> weapons = NamesAfter(events, "used_");
+        for (const std::string& carried : _carried) {
+            if (std::ranges::find(weapons, carried) == weapons.end()) weapons.push_back(carried);
+        }
+        report.Set("weapons", ToJson(weapons));
         report.Set("errors", ToJson(errors));
         report.Set("hash", _hash.ToString());
         report.Set("max_joint_gap", Rounded(_widestGap / kFigureHeight, 10000));
@@ -140,6 +146,7 @@ private:
 
         _seconds += Time::Delta();
         MeasureJoints();
+        NoteWeapon();
         _isWon = _session.Flow()->CurrentResults().MergedResult != nullptr;
         if (_isWon) HashOutcome();
     }
@@ -170,6 +177,13 @@ private:
         }
     }
 
+    /// A weapon that the hand picked up on the course is used without the menu.
+    void NoteWeapon() {
+        const auto* hand = _player->GetComponentInChildren<Kolvark::HandCharacter>();
+        const Kolvark::BaseCarryWeapon* weapon = hand ? hand->EquippedWeapon() : nullptr;
+        if (weapon && std::ranges::find(_carried, weapon->Name()) == _carried.end()) _carried.push_back(weapon->Name());
+    }
+
     void HashOutcome() {
         for (const Rigidbody* body : _player->GetComponentsInChildren<Rigidbody>()) _hash.Add(body->GetPose());
         AGameContext& context = _session.Flow()->Context();
@@ -188,6 +202,7 @@ private:
     double _seconds = 0;
     Hash _hash;
     float _widestGap = 0;
+    std::vector<std::string> _carried;
     double _loadMilliseconds = 0;
     std::vector<double> _frameMilliseconds;
 };
