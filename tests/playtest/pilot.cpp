@@ -123,7 +123,7 @@ void Pilot::Act() {
     // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the free hand
     // first, and on the enemy in the hand when that has not done it.
     const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
-    const bool mayArm = _props.empty() && !_hand->EquippedWeapon();
+    const bool mayArm = _props.empty() && !_heap && !_hand->EquippedWeapon();
     if (_finishers.empty() && (holdsAnEnemy || mayArm) && UseAWeapon()) return;
     // Money lying on the course is for a weapon to collect: it takes one before it sets off.
     if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
