@@ -13,6 +13,7 @@
 #include "hand/hand_character.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
+#include "meta/events/special_event_menu.h"
 #include "meta/markets/mini_market.h"
 #include "minigame/mini_game_behaviour.h"
 #include "minigame/mini_game_helper.h"
@@ -71,11 +72,14 @@ void Pilot::Act() {
 
     _lastMenuTap = _session.Now();
     _shopped = false;  // The next visit to a market is a new one.
+    _sawTheEvent = false;
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
     // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
-    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
+    if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() &&
+        (UseTheShownWeapon() || UseAWeapon()))
+        return;
     Fly(*_hand);
 }
 
@@ -114,10 +118,63 @@ bool Pilot::UseAWeapon() {
     return true;
 }
 
+/// A level that shows a weapon on a stand is one for that weapon: it presses the menu's button of that name.
+bool Pilot::UseTheShownWeapon() {
+    const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
+    const Transform* stand = _level->GetTransform().FindDescendant("WeaponStand");
+    const Transform* shown = stand ? stand->Find("Model") : nullptr;
+    if (!menu || !shown) return false;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        if (!button.object->GetTransform().IsChildOf(menu->GetTransform())) continue;
+        const bool isShown = std::ranges::any_of(shown->Children(), [&](const Transform* model) {
+            return model->GetSceneObject().Name() == button.object->Name();
+        });
+        if (!isShown) continue;
+        _session.Release();
+        _session.RunSeconds(kGlanceSeconds);
+        _session.Tap(button.position);
+        _session.RunSeconds(kGlanceSeconds);
+        return true;
+    }
+    return false;
+}
+
+/// The start menu's special event: it opens it once a visit, watches the ads while there are any to watch, and
+/// switches the event's scenery back off once, so that the levels look as they were made.
+bool Pilot::TakeTheEventReward() {
+    BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;
+    const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
+    const auto named = [&](std::string_view name, std::string_view parent) -> const Pressable* {
+        for (const Pressable& button : buttons) {
+            const Transform* above = button.object->GetTransform().Parent();
+            if (button.object->Name() == name && above && above->GetSceneObject().Name() == parent) return &button;
+        }
+        return nullptr;
+    };
+    const Pressable* tap = nullptr;
+    if (dynamic_cast<LevelStartMenu*>(top) && !_sawTheEvent) {
+        tap = named("Button", "SpecialEvent");
+        _sawTheEvent = tap != nullptr;
+    } else if (dynamic_cast<SpecialEventMenu*>(top)) {
+        tap = named("Claim", "Panel");
+        if (!tap && !_keptTheScenery) {
+            tap = named("Toggle", "Panel");
+            _keptTheScenery = tap != nullptr;
+            // The unlock is celebrated before the switch comes up.
+            if (!tap) return _session.Now() - _lastMenuTap < kPatienceSeconds;
+        }
+    }
+    if (!tap) return false;
+    _session.Tap(tap->position);
+    _lastMenuTap = _session.Now();
+    return true;
+}
+
 void Pilot::LeaveMenu() {
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
     if (BuyAnOffer()) return;
+    if (TakeTheEventReward()) return;
     if (TapOneOf({"Done", "Next", "Continue", "Claim", "NoThanks", "Close", "Back", "Resume"})) return;
 
     BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;

@@ -26,6 +26,8 @@ private:
     bool TapOneOf(std::initializer_list<std::string_view> names);
     void WorkStation(const Component& station);
     bool UseAWeapon();
+    bool UseTheShownWeapon();
+    bool TakeTheEventReward();
     bool BuyAnOffer();
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
@@ -47,6 +49,9 @@ private:
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
+    /// It looks into the special event once a visit to the start menu, and puts its scenery back once.
+    bool _sawTheEvent = false;
+    bool _keptTheScenery = false;
     struct {
         Vector3 position;
         double time = 0;
