@@ -90,10 +90,12 @@ bool Pilot::BuyAnOffer() {
     const Pressable* offer = nullptr;
     for (const Pressable& button : buttons) {
         const Transform* parent = button.object->GetTransform().Parent();
-        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
+        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>() &&
+            (!offer || OfferWish(button.object->Name()) >= OfferWish(offer->object->Name())))
             offer = &button;
     }
     if (!offer) return false;
+    _bought.insert(ItemOfOffer(offer->object->Name()));
     _shopped = true;
     _session.Tap(offer->position);
     _lastMenuTap = _session.Now();
@@ -116,6 +118,25 @@ bool Pilot::UseAWeapon() {
     _session.Tap(position);
     _session.RunSeconds(kGlanceSeconds);
     return true;
+}
+
+/// How much it wants an offer: most the weapon that the level behind the market shows on its stand, then one that it
+/// has not had yet.
+int Pilot::OfferWish(std::string_view offer) const {
+    const BaseLevelPlayer* level = _session.Player();
+    const Transform* stand = level ? level->GetTransform().FindDescendant("WeaponStand") : nullptr;
+    const Transform* shown = stand ? stand->Find("Model") : nullptr;
+    if (shown && std::ranges::any_of(shown->Children(), [&](const Transform* model) {
+            return offer.starts_with(model->GetSceneObject().Name());
+        }))
+        return 2;
+    return _bought.contains(ItemOfOffer(offer)) ? 0 : 1;
+}
+
+/// An offer for an ad is named after its item and "Ad".
+std::string Pilot::ItemOfOffer(std::string_view offer) {
+    if (offer.ends_with("Ad")) offer.remove_suffix(2);
+    return std::string(offer);
 }
 
 /// A level that shows a weapon on a stand is one for that weapon: it presses the menu's button of that name.

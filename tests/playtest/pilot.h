@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "playtest/session.h"
 
 namespace Varkel::Kolvark {
@@ -29,6 +32,8 @@ private:
     bool UseTheShownWeapon();
     bool TakeTheEventReward();
     bool BuyAnOffer();
+    int OfferWish(std::string_view offer) const;
+    static std::string ItemOfOffer(std::string_view offer);
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
@@ -52,6 +57,8 @@ private:
     /// It looks into the special event once a visit to the start menu, and puts its scenery back once.
     bool _sawTheEvent = false;
     bool _keptTheScenery = false;
+    /// The names of the offers that it has bought.
+    std::set<std::string, std::less<>> _bought;
     struct {
         Vector3 position;
         double time = 0;
