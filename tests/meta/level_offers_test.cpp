@@ -40,21 +40,21 @@ struct LevelOffers : testing::Test {
 };
 
 TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
-    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the shock costs the first price.
-    const int chainsaw = 4, shock = 3;
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Shock")));
+    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the nunchaku costs the last price.
+    const int chainsaw = 4, nunchaku = 2;
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
     TakeFreeOffer();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
     EXPECT_EQ(game.Progress().TotalScore(), 500);
     EXPECT_THAT(game.EventNames(), testing::Contains("free_Chainsaw"));
 
-    game.Tap(Offer("Shock"));
-    EXPECT_EQ(WeaponCount(shock), 1);
-    EXPECT_EQ(game.Progress().TotalScore(), 440);
+    game.Tap(Offer("Nunchaku"));
+    EXPECT_EQ(WeaponCount(nunchaku), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 360);
     game.Restart();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
-    EXPECT_EQ(WeaponCount(shock), 1);
-    EXPECT_EQ(game.Progress().TotalScore(), 440);
+    EXPECT_EQ(WeaponCount(nunchaku), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 360);
 }
 
 TEST_F(LevelOffers, AnUpgradeBoughtForCoinsRisesALevelAndOutlastsARestart) {
@@ -104,13 +104,13 @@ TEST_F(PoorLevelOffers, TheUpgradeBoughtWithTheLastCoinsIsOfferedForAnAdThatPays
 }
 
 TEST_F(PoorLevelOffers, ATooDearWeaponCannotBeBought) {
-    const int shock = 3, golf = 10;
+    const int nunchaku = 2, golf = 10;
     TakeFreeOffer();
     EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
-    game.Tap(Offer("Shock"));
-    EXPECT_EQ(WeaponCount(shock), 1);
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
+    EXPECT_EQ(WeaponCount(nunchaku), 0);
     EXPECT_EQ(WeaponCount(golf), 0);
-    EXPECT_EQ(game.Progress().TotalScore(), 40);
+    EXPECT_EQ(game.Progress().TotalScore(), 100);
 }
 
 TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {

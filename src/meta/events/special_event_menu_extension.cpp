@@ -1,11 +1,11 @@
 #include "meta/events/special_event_menu_extension.h"
 
+#include "control/context/kolvark_game_context.h"
 #include "flow/menus/menu_manager.h"
 #include "flow/progress/a_game_progress.h"
 #include "flow/widgets/ui_item.h"
 #include "meta/events/special_event.h"
 #include "meta/events/special_event_menu.h"
-#include "control/context/kolvark_game_context.h"
 #include "meta/menu_tools.h"
 #include "meta/store.h"
 #include "platform/reflect/describe.h"
