@@ -4,6 +4,7 @@
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
+#include "core/effects/a_reusable_item.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/station.h"
 #include "flow/menus/game_hud.h"
@@ -12,6 +13,7 @@
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/power_up_menu.h"
+#include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "meta/chests/chest_key.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/markets/mini_market.h"
@@ -75,7 +77,8 @@ void Pilot::Act() {
     _sawTheEvent = false;
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
-        return WorkStation(*station);
+        return IsOnlyToWatch(*station) ? Watch() : WorkStation(*station);
+    _watchedSince.reset();
     // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
     if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() &&
         (UseTheShownWeapon() || UseAWeapon()))
@@ -218,6 +221,21 @@ bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
         return true;
     }
     return false;
+}
+
+/// A power-up that plays with its hint put away, as a presentation does, is watched for a while before it is worked.
+bool Pilot::IsOnlyToWatch(const Component& station) {
+    const auto* powerUp = station.GetComponent<BaseWeaponPowerUp>();
+    const Transform* hint = powerUp ? powerUp->GetTransform().Find("Hint") : nullptr;
+    const auto* effect = hint ? hint->GetComponent<AReusableItem>() : nullptr;
+    if (!effect || effect->IsActive()) return false;
+    if (!_watchedSince) _watchedSince = _session.Now();
+    return _session.Now() - *_watchedSince < kPatienceSeconds;
+}
+
+void Pilot::Watch() {
+    _session.Release();
+    _session.RunFrame();
 }
 
 /// Works the station by the input that it declares. Holding and tapping are both short holds, each of which is a tap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,6 +28,8 @@ private:
 
     void LeaveMenu();
     bool TapOneOf(std::initializer_list<std::string_view> names);
+    bool IsOnlyToWatch(const Component& station);
+    void Watch();
     void WorkStation(const Component& station);
     bool UseAWeapon();
     bool UseTheShownWeapon();
@@ -57,6 +60,8 @@ private:
     /// It looks into the special event once a visit to the start menu, and puts its scenery back once.
     bool _sawTheEvent = false;
     bool _keptTheScenery = false;
+    /// Since when it has watched a power-up play by itself.
+    std::optional<double> _watchedSince;
     /// The names of the offers that it has bought.
     std::set<std::string, std::less<>> _bought;
     struct {

@@ -120,6 +120,7 @@ void GolfPowerUp::OnFinish() {
 }
 
 void GolfPowerUp::FinishDirect() {
+    if (std::exchange(_finished, true)) return;
     Helper().SetActive(*this, false);
     if (Hand().joint.Holded()) Hand().ReleaseObject();
     hitModule.StopRoutines();
