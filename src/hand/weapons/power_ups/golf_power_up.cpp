@@ -235,6 +235,8 @@ void GolfPowerUp::HitModule::FixWeapon() {
 }
 
 void GolfPowerUp::HitModule::UpdateInputForHit() {
+    // A victim that something else has killed leaves nothing to play for: the power-up goes at once.
+    if (!_headShot && (!_owner->HasCharacter() || Character().IsDead())) return _owner->FinishDirect();
     const bool pressed = _owner->Pressed();
     const bool tapped = pressed && !_previousInput;
     _previousInput = pressed;
