@@ -57,6 +57,20 @@ TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
     EXPECT_EQ(game.Progress().TotalScore(), 360);
 }
 
+TEST_F(LevelOffers, EachVisitOffersTwoPowerUpsAndACarriedWeaponAndNothingOfTheEvent) {
+    constexpr int kRow = 3, kEvent = 2;
+    for (int visit = 0; visit < 4; ++visit) {
+        if (visit > 0) game.Restart();  // Each restart of the level is another visit.
+        const MiniMarket& market = *Ref(Scene::FindAll<MiniMarket>().at(0));
+        std::vector<float> rows;
+        for (const MiniMarket::ItemDesc& offer : market.Offers()) {
+            EXPECT_EQ(offer.path.GetItem().GetValueSafe(kEvent), 0) << offer.path.GetItem().name;
+            rows.push_back(offer.path.GetItem().GetValueSafe(kRow));
+        }
+        EXPECT_THAT(rows, testing::UnorderedElementsAre(1, 1, 2));
+    }
+}
+
 TEST_F(LevelOffers, AnUpgradeBoughtForCoinsRisesALevelAndOutlastsARestart) {
     TakeFreeOffer();
     game.Tap("Panel/Grip");
