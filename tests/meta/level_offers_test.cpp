@@ -30,12 +30,6 @@ struct LevelOffers : testing::Test {
 
     static ItemSet& Weapons() { return Assets::Load<ItemSet>("items/weapons"); }
     static ItemSet& Upgrades() { return Assets::Load<ItemSet>("items/upgrades"); }
-    static int WeaponId(std::string_view name) {
-        for (const auto [id, item] : Weapons().items.AllPairs()) {
-            if (item.name == name) return id;
-        }
-        throw ArgumentError("There is no such weapon.");
-    }
     int WeaponCount(int id) const { return game.Progress().GetQuantityItemSet(Weapons())[id]; }
     int UpgradeLevel(int id) const { return game.Progress().GetQuantityItemSet(Upgrades())[id]; }
 
@@ -46,21 +40,35 @@ struct LevelOffers : testing::Test {
 };
 
 TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
-    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the golf club costs the last price.
-    const int chainsaw = 4, golf = WeaponId("Golf");
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
+    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the nunchaku costs the last price.
+    const int chainsaw = 4, nunchaku = 2;
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
     TakeFreeOffer();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
     EXPECT_EQ(game.Progress().TotalScore(), 500);
     EXPECT_THAT(game.EventNames(), testing::Contains("free_Chainsaw"));
 
-    game.Tap(Offer("Golf"));
-    EXPECT_EQ(WeaponCount(golf), 1);
+    game.Tap(Offer("Nunchaku"));
+    EXPECT_EQ(WeaponCount(nunchaku), 1);
     EXPECT_EQ(game.Progress().TotalScore(), 360);
     game.Restart();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
-    EXPECT_EQ(WeaponCount(golf), 1);
+    EXPECT_EQ(WeaponCount(nunchaku), 1);
     EXPECT_EQ(game.Progress().TotalScore(), 360);
+}
+
+TEST_F(LevelOffers, EachVisitOffersTwoPowerUpsAndACarriedWeaponAndNothingOfTheEvent) {
+    constexpr int kRow = 3, kEvent = 2;
+    for (int visit = 0; visit < 4; ++visit) {
+        if (visit > 0) game.Restart();  // Each restart of the level is another visit.
+        const MiniMarket& market = *Ref(Scene::FindAll<MiniMarket>().at(0));
+        std::vector<float> rows;
+        for (const MiniMarket::ItemDesc& offer : market.Offers()) {
+            EXPECT_EQ(offer.path.GetItem().GetValueSafe(kEvent), 0) << offer.path.GetItem().name;
+            rows.push_back(offer.path.GetItem().GetValueSafe(kRow));
+        }
+        EXPECT_THAT(rows, testing::UnorderedElementsAre(1, 1, 2));
+    }
 }
 
 TEST_F(LevelOffers, AnUpgradeBoughtForCoinsRisesALevelAndOutlastsARestart) {
@@ -110,13 +118,12 @@ TEST_F(PoorLevelOffers, TheUpgradeBoughtWithTheLastCoinsIsOfferedForAnAdThatPays
 }
 
 TEST_F(PoorLevelOffers, ATooDearWeaponCannotBeBought) {
-    const int golf = WeaponId("Golf"), moneyGun = WeaponId("MoneyGun");
+    const int nunchaku = 2, golf = 10;
     TakeFreeOffer();
-    // Both of the seed's other offers cost 140.
-    EXPECT_FALSE(TestPointer::CanTap(Offer("MoneyGun")));
     EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
+    EXPECT_EQ(WeaponCount(nunchaku), 0);
     EXPECT_EQ(WeaponCount(golf), 0);
-    EXPECT_EQ(WeaponCount(moneyGun), 0);
     EXPECT_EQ(game.Progress().TotalScore(), 100);
 }
 

@@ -114,3 +114,36 @@ TEST_F(WinterEvent, TheSwitchBringsBackTheEarlierSceneryAndTheUnlockSurvivesARes
 
 }  // namespace
 }  // namespace Varkel::Kolvark
+
+namespace Varkel::Kolvark {
+namespace {
+
+/// The start menu offers the event that the remote settings name, from their start level on, while they switch it on.
+TEST(SpecialEventButton, ComesUpFromTheRemoteStartLevelForTheNamedEventOnly) {
+    struct Case {
+        int levelNumber;
+        const char* remote;
+        bool shown;
+    };
+    const auto on = [](const char* name, bool enabled) {
+        return fmt::format(R"({{ "special_event_enabled": {}, "special_event_active": "{}",
+                                 "special_event_start_level": 5 }})",
+                           enabled, name);
+    };
+    const std::string named = on("winter_festival", true), off = on("winter_festival", false),
+                      other = on("valentines_day", true);
+    for (const auto& [levelNumber, remote, shown] : std::vector<Case>{
+             {4, named.c_str(), false}, {5, named.c_str(), true}, {9, off.c_str(), false}, {9, other.c_str(), false}}) {
+        SCOPED_TRACE(fmt::format("level {}, {}", levelNumber, remote));
+        TestKolvark game({.levelNumber = levelNumber, .remote = remote});
+        game.AwaitMenu<LevelStartMenu>();
+        EXPECT_EQ(TestPointer::CanTap("SpecialEvent/Button"), shown);
+        if (!shown) continue;
+        game.Tap("SpecialEvent/Button");
+        game.AwaitMenu<SpecialEventMenu>();
+        EXPECT_TRUE(TestPointer::CanTap("Panel/Claim"));
+    }
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark

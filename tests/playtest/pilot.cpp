@@ -6,6 +6,7 @@
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
+#include "core/effects/a_reusable_item.h"
 #include "fatalities/props/multiple_hold.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/run/fest_finish.h"
@@ -21,8 +22,10 @@
 #include "hand/weapons/carried/money_gun_carry_weapon.h"
 #include "hand/weapons/carried/auto_throwable.h"
 #include "hand/weapons/power_up_menu.h"
+#include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "machines/fun_fair.h"
 #include "meta/chests/chest_key.h"
+#include "meta/events/special_event_menu.h"
 #include "meta/markets/mini_market.h"
 #include "minigame/mini_game_behaviour.h"
 #include "minigame/mini_game_helper.h"
@@ -114,17 +117,21 @@ void Pilot::Act() {
 
     _lastMenuTap = _session.Now();
     _shopped = false;  // The next visit to a market is a new one.
+    _sawTheEvent = false;
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
-        return WorkStation(*station);
+        return IsOnlyToWatch(*station) ? Watch() : WorkStation(*station);
+    _watchedSince.reset();
     // A carried prop that has taken a victim wants its input, even once its helper has let the level go.
     if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded()); prop && prop->Character())
         return WorkStation(*_hand->joint.Holded());
-    // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the free hand
-    // first, and on the enemy in the hand when that has not done it.
+    // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the enemy in
+    // the hand, the weapon that the level shows on its stand if it has one; otherwise on the free hand first.
     const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
-    const bool mayArm = _props.empty() && !_heap && !_hand->EquippedWeapon();
-    if (_finishers.empty() && (holdsAnEnemy || mayArm) && UseAWeapon()) return;
+    const bool showsAWeapon = _level->GetTransform().FindDescendant("WeaponStand") != nullptr;
+    if (_finishers.empty() && holdsAnEnemy && (UseTheShownWeapon() || UseAWeapon())) return;
+    const bool mayArm = _props.empty() && !_heap && !showsAWeapon && !_hand->EquippedWeapon();
+    if (_finishers.empty() && mayArm && UseAWeapon()) return;
     // Money lying on the course is for a weapon to collect: it takes one before it sets off.
     if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
     Fly(*_hand);
@@ -137,7 +144,8 @@ bool Pilot::BuyAnOffer() {
     const Pressable* offer = nullptr;
     for (const Pressable& button : buttons) {
         const Transform* parent = button.object->GetTransform().Parent();
-        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>())
+        if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>() &&
+            (!offer || OfferWish(button.object->Name()) >= OfferWish(offer->object->Name())))
             offer = &button;
     }
     if (!offer) {
@@ -147,6 +155,7 @@ bool Pilot::BuyAnOffer() {
         }
         return false;
     }
+    _bought.insert(ItemOfOffer(offer->object->Name()));
     _shopped = true;
     _session.Tap(offer->position);
     _lastMenuTap = _session.Now();
@@ -175,10 +184,82 @@ bool Pilot::UseAWeapon() {
     return true;
 }
 
+/// How much it wants an offer: most the weapon that the level behind the market shows on its stand, then one that it
+/// has not had yet.
+int Pilot::OfferWish(std::string_view offer) const {
+    const BaseLevelPlayer* level = _session.Player();
+    const Transform* stand = level ? level->GetTransform().FindDescendant("WeaponStand") : nullptr;
+    const Transform* shown = stand ? stand->Find("Model") : nullptr;
+    if (shown && std::ranges::any_of(shown->Children(), [&](const Transform* model) {
+            return offer.starts_with(model->GetSceneObject().Name());
+        }))
+        return 2;
+    return _bought.contains(ItemOfOffer(offer)) ? 0 : 1;
+}
+
+/// An offer for an ad is named after its item and "Ad".
+std::string Pilot::ItemOfOffer(std::string_view offer) {
+    if (offer.ends_with("Ad")) offer.remove_suffix(2);
+    return std::string(offer);
+}
+
+/// A level that shows a weapon on a stand is one for that weapon: it presses the menu's button of that name.
+bool Pilot::UseTheShownWeapon() {
+    const PowerUpMenu* menu = _level->GetComponentInChildren<PowerUpMenu>();
+    const Transform* stand = _level->GetTransform().FindDescendant("WeaponStand");
+    const Transform* shown = stand ? stand->Find("Model") : nullptr;
+    if (!menu || !shown) return false;
+    for (const Pressable& button : Engine::Get<PointerRouter>().Pressables()) {
+        if (!button.object->GetTransform().IsChildOf(menu->GetTransform())) continue;
+        const bool isShown = std::ranges::any_of(shown->Children(), [&](const Transform* model) {
+            return model->GetSceneObject().Name() == button.object->Name();
+        });
+        if (!isShown) continue;
+        _session.Release();
+        _session.RunSeconds(kGlanceSeconds);
+        _session.Tap(button.position);
+        _session.RunSeconds(kGlanceSeconds);
+        return true;
+    }
+    return false;
+}
+
+/// The start menu's special event: it opens it once a visit, watches the ads while there are any to watch, and
+/// switches the event's scenery back off once, so that the levels look as they were made.
+bool Pilot::TakeTheEventReward() {
+    BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;
+    const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
+    const auto named = [&](std::string_view name, std::string_view parent) -> const Pressable* {
+        for (const Pressable& button : buttons) {
+            const Transform* above = button.object->GetTransform().Parent();
+            if (button.object->Name() == name && above && above->GetSceneObject().Name() == parent) return &button;
+        }
+        return nullptr;
+    };
+    const Pressable* tap = nullptr;
+    if (dynamic_cast<LevelStartMenu*>(top) && !_sawTheEvent) {
+        tap = named("Button", "SpecialEvent");
+        _sawTheEvent = tap != nullptr;
+    } else if (dynamic_cast<SpecialEventMenu*>(top)) {
+        tap = named("Claim", "Panel");
+        if (!tap && !_keptTheScenery) {
+            tap = named("Toggle", "Panel");
+            _keptTheScenery = tap != nullptr;
+            // The unlock is celebrated before the switch comes up.
+            if (!tap) return _session.Now() - _lastMenuTap < kPatienceSeconds;
+        }
+    }
+    if (!tap) return false;
+    _session.Tap(tap->position);
+    _lastMenuTap = _session.Now();
+    return true;
+}
+
 void Pilot::LeaveMenu() {
     _session.Release();
     _session.RunSeconds(kGlanceSeconds);
     if (BuyAnOffer()) return;
+    if (TakeTheEventReward()) return;
     if (TapOneOf({"Done", "Next", "Continue", "Claim", "NoThanks", "Close", "Back", "Resume"})) return;
 
     BaseMenu* top = _session.Flow() ? _session.Flow()->TopMenu() : nullptr;
@@ -201,6 +282,21 @@ bool Pilot::TapOneOf(std::initializer_list<std::string_view> names) {
         return true;
     }
     return false;
+}
+
+/// A power-up that plays with its hint put away, as a presentation does, is watched for a while before it is worked.
+bool Pilot::IsOnlyToWatch(const Component& station) {
+    const auto* powerUp = station.GetComponent<BaseWeaponPowerUp>();
+    const Transform* hint = powerUp ? powerUp->GetTransform().Find("Hint") : nullptr;
+    const auto* effect = hint ? hint->GetComponent<AReusableItem>() : nullptr;
+    if (!effect || effect->IsActive()) return false;
+    if (!_watchedSince) _watchedSince = _session.Now();
+    return _session.Now() - *_watchedSince < kPatienceSeconds;
+}
+
+void Pilot::Watch() {
+    _session.Release();
+    _session.RunFrame();
 }
 
 /// Works the station by the input that it declares. Holding and tapping are both short holds, each of which is a tap

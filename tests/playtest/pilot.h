@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <set>
+#include <string>
+
 #include "playtest/session.h"
 
 namespace Varkel::Kolvark {
@@ -24,9 +28,15 @@ private:
 
     void LeaveMenu();
     bool TapOneOf(std::initializer_list<std::string_view> names);
+    bool IsOnlyToWatch(const Component& station);
+    void Watch();
     void WorkStation(const Component& station);
     bool UseAWeapon();
+    bool UseTheShownWeapon();
+    bool TakeTheEventReward();
     bool BuyAnOffer();
+    int OfferWish(std::string_view offer) const;
+    static std::string ItemOfOffer(std::string_view offer);
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
@@ -63,6 +73,13 @@ private:
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
+    /// It looks into the special event once a visit to the start menu, and puts its scenery back once.
+    bool _sawTheEvent = false;
+    bool _keptTheScenery = false;
+    /// Since when it has watched a power-up play by itself.
+    std::optional<double> _watchedSince;
+    /// The names of the offers that it has bought.
+    std::set<std::string, std::less<>> _bought;
     struct {
         Vector3 position;
         double time = 0;

@@ -93,9 +93,8 @@ public:
     }
     ~LevelRun() { _session.afterFrame.Remove(_watch); }
 
-    /// Whether it was won.
-    bool Play() {
-        Pilot pilot(_session);
+    /// Whether it was won. The same player plays every level, and remembers what it has bought.
+    bool Play(Pilot& pilot) {
         const double end = _session.Now() + kSecondsUntilStuck;
         while (!_isLost && !(_isWon && !_player) && _session.Now() < end) pilot.Act();
         _isStuck = !_isLost && (!_isWon || _player);
@@ -215,9 +214,10 @@ bool Play(const Options& options, int first, int last) {
 
     Session session(options);
     bool isClean = true;
+    Pilot pilot(session);
     for (int level = first; level <= last; ++level) {
         LevelRun run(session);
-        const bool won = run.Play();
+        const bool won = run.Play(pilot);
         const std::vector<std::string> errors = session.TakeErrors();
         fmt::print("{}\n", run.Report(errors).Dump());
         std::fflush(stdout);

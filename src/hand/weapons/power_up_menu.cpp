@@ -41,6 +41,7 @@ void PowerUpMenu::ShowItem(UIItem& button, int id, int quantity) {
     button.styledTexts.at(kAdCount)->text = std::to_string(itemCountPerRewardedAdd) + adCountPrefix;
     button.tag = id;
     button.SetState(quantity == 0 ? kUsedUp : kOwned);
+    button.GetSceneObject().SetName(_set->items[id].name);  // Scripted play finds the buttons by name.
 }
 
 void PowerUpMenu::PlayExtraAnims(int anim) {

@@ -1,11 +1,13 @@
 #include "meta/events/special_event_menu_extension.h"
 
+#include "control/context/kolvark_game_context.h"
 #include "flow/menus/menu_manager.h"
 #include "flow/progress/a_game_progress.h"
 #include "flow/widgets/ui_item.h"
 #include "meta/events/special_event.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/menu_tools.h"
+#include "meta/store.h"
 #include "platform/reflect/describe.h"
 #include "platform/services/grindle.h"
 #include "platform/ui/widgets/image.h"
@@ -32,6 +34,35 @@ void SpecialEventMenuExtension::RemoteConfig::ReadRemote() {
     StartLevel = Grindle::GetRemoteInt(remote_startLevel, 5);
     ButtonMode = Grindle::GetRemoteInt(remote_buttonMode, 1);
     Enabled = Grindle::GetRemoteBool(remote_enabled, false);
+}
+
+void SpecialEventMenuExtension::Prepare(BaseMenu& menu) {
+    _menu = menu;
+    OfferAvailableEvent();
+}
+
+void SpecialEventMenuExtension::OfferAvailableEvent() {
+    if (!menuButton) return;
+    remoteConfig.ReadRemote();
+    availableEvent = nullptr;
+    for (const Ref<SpecialEvent>& event : events) {
+        if (event && event->eventName == remoteConfig.ActiveEventName) {
+            availableEvent = event;
+            break;
+        }
+    }
+    if (availableEvent) EditEventInfo();
+
+    AGameContext& context = _menu->Flow().Context();
+    const std::optional<int> level = GameContextOf(context).LastOpenedLevelIndex();
+    const bool offered = availableEvent && remoteConfig.Enabled && availableEvent->IsEventAvailable() && level &&
+                         *level + 1 >= remoteConfig.StartLevel;
+    if (!offered) {
+        availableEvent = nullptr;
+        return SetShown(*menuButton, false);
+    }
+    isUnlocked = availableEvent->IsEventPurchased(context);
+    PrepareSpecialEvent();
 }
 
 void SpecialEventMenuExtension::EditEventInfo() {

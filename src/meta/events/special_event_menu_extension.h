@@ -17,8 +17,8 @@ namespace Varkel::Kolvark {
 class SpecialEvent;
 class SpecialEventMenu;
 
-/// The start menu's side of the special events. Nothing in the game brings its button up: that takes an
-/// `availableEvent` and a call of `PrepareSpecialEvent`.
+/// The start menu's side of the special events. Each time the start menu is prepared it offers the event that the
+/// remote settings name, while it runs and from their start level on, once they switch events on.
 class SpecialEventMenuExtension : public MenuExtension {
     VARKEL_TYPE(SpecialEventMenuExtension, MenuExtension);
 
@@ -54,7 +54,9 @@ class SpecialEventMenuExtension : public MenuExtension {
     Ref<SpecialEvent> availableEvent;
     bool isUnlocked = false;
 
-    void Prepare(BaseMenu& menu) override { _menu = menu; }
+    void Prepare(BaseMenu& menu) override;
+    /// Chooses `availableEvent` and shows its button, or hides the button when there is none.
+    void OfferAvailableEvent();
     void PrepareSpecialEvent();
     /// Gives the available event the remote dates and counts, if both dates are there.
     void EditEventInfo();

@@ -65,10 +65,7 @@ void EventKissOfDeathPowerUp::AimAtCharacter() const {
 
 void EventKissOfDeathPowerUp::FUpdate() {
     if (!HasCharacter() || Victim().IsDead()) {
-        fatalityEndSequence.time = 0.2f;
-        FinishUsing();
-        RestoreHand();
-        DespawnKisser();
+        EndWithoutAKiss();
         fUpdate.Stop();
     }
     AimAtCharacter();
@@ -108,8 +105,16 @@ void EventKissOfDeathPowerUp::Spray() {
         sprayMotionTime, [this](float progress) { perfumeRenderer->SetBlendShapeWeight(0, progress * kMaxBlend); });
 }
 
+void EventKissOfDeathPowerUp::EndWithoutAKiss() {
+    fatalityEndSequence.time = 0.2f;
+    FinishUsing();
+    RestoreHand();
+    DespawnKisser();
+}
+
 void EventKissOfDeathPowerUp::Kiss() {
-    if (!HasCharacter() || Victim().IsDead()) return;
+    // A victim that died of something else while the perfume was sprayed still ends the scene.
+    if (!HasCharacter() || Victim().IsDead()) return EndWithoutAKiss();
     SpawnKisser();
     HoldableCharacter& character = Victim();
     if (HoldableCharacterAI* ai = character.AI()) {

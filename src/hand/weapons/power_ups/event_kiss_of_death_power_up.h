@@ -57,6 +57,7 @@ private:
     void SprayStep(int spray);
     void Spray();
     void Kiss();
+    void EndWithoutAKiss();
     void SpawnKisser();
     void DespawnKisser();
     void RestoreHand();

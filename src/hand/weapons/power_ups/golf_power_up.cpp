@@ -120,6 +120,7 @@ void GolfPowerUp::OnFinish() {
 }
 
 void GolfPowerUp::FinishDirect() {
+    if (std::exchange(_finished, true)) return;
     Helper().SetActive(*this, false);
     if (Hand().joint.Holded()) Hand().ReleaseObject();
     hitModule.StopRoutines();
@@ -234,6 +235,8 @@ void GolfPowerUp::HitModule::FixWeapon() {
 }
 
 void GolfPowerUp::HitModule::UpdateInputForHit() {
+    // A victim that something else has killed leaves nothing to play for: the power-up goes at once.
+    if (!_headShot && (!_owner->HasCharacter() || Character().IsDead())) return _owner->FinishDirect();
     const bool pressed = _owner->Pressed();
     const bool tapped = pressed && !_previousInput;
     _previousInput = pressed;

@@ -155,6 +155,9 @@ private:
     void RiseEnd() override { ShowHint(true); }
     void SetArmed(bool armed) const;
     bool IsArmed() const;
+
+    /// The presentation ends a stand-in's power-up itself, and its end sequence may still come to an end after that.
+    bool _finished = false;
 };
 
 }  // namespace Varkel::Kolvark
