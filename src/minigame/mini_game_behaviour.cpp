@@ -179,6 +179,7 @@ void MiniGameBehaviour::Kill(Remains remains) const {
         case Remains::Body: return Victim().Die();
         case Remains::Gone: return Victim().Die(/*deactivate=*/true);
         case Remains::Statue: return Victim().Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
+        case Remains::Spared: return;
     }
 }
 

@@ -53,6 +53,8 @@ enum class Remains {
     Gone,
     /// The figure as it stands, uncoloured.
     Statue,
+    /// Untouched: the scene deals its own blow, before or after the end sequence begins.
+    Spared,
 };
 
 /// How a scene ends once the figure has been killed.
