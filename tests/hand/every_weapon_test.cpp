@@ -49,6 +49,10 @@ TEST(EveryWeapon, RidesWithTheFreeHandAndTakesOnTheEnemyItFliesAt) {
         game.Choose(id);
         const Ref<BaseCarryWeapon> carried = game.Hand().EquippedWeapon();
         ASSERT_TRUE(carried);
+        // What a course gives a weapon on the way, for those that need it: the money gun takes its gun here.
+        const Vector3 ahead =
+            game.Hand().Body().Position() + Normalize(WithY(game.Hand().GetTransform().Forward(), 0)) * 4.f;
+        game.Spawn("templates/props/money_gun_pickup", WithY(ahead, 0));
         EXPECT_FALSE(game.IsStationActive());
         const auto hit = [&] {
             return game.Enemy().CurrentHealth() < game.Enemy().MaxHealth() ||

@@ -11,6 +11,7 @@
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
+#include "hand/weapons/carried/money_gun_carry_weapon.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_key.h"
 #include "meta/markets/mini_market.h"
@@ -76,6 +77,8 @@ void Pilot::Act() {
         return WorkStation(*station);
     // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
     if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
+    // Money lying on the course is for a weapon to collect: it takes one before it sets off.
+    if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
     Fly(*_hand);
 }
 
@@ -207,12 +210,35 @@ void Pilot::Survey() {
     Collect<CollectableHealth>(*_level, _pickups);
     _props.clear();
     Collect<StationProp>(*_level, _props);
+    _money.clear();
+    _moneyGuns.clear();
+    for (Collider* collider : _level->GetComponentsInChildren<Collider>()) {
+        const SceneObject& object = collider->GetSceneObject();
+        if (object.HasTag(MoneyStackingWeapon::collectable_money_tag)) _money.emplace_back(collider);
+        if (object.HasTag(MoneyGunCarryWeapon::collectable_money_gun_tag)) _moneyGuns.emplace_back(collider);
+    }
+}
+
+std::vector<const Component*> Pilot::CourseMoney() const {
+    // Once the gun that ends the collecting has been taken, the notes left over are only scenery.
+    const auto isLeft = [](const Ref<Component>& one) { return one && one->GetSceneObject().ActiveInHierarchy(); };
+    std::vector<const Component*> money;
+    if (!_moneyGuns.empty() && std::ranges::none_of(_moneyGuns, isLeft)) return money;
+    for (const auto* list : {&_money, &_moneyGuns}) {
+        for (const Ref<Component>& one : *list) {
+            if (isLeft(one)) money.push_back(one.Get());
+        }
+    }
+    return money;
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
     if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
+    if (hand.EquippedWeapon()) {
+        if (const Component* money = Nearest(CourseMoney(), position, _givenUp.Get())) return money;
+    }
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;
     for (const Ref<Component>& prop : _props) {

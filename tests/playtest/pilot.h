@@ -31,6 +31,8 @@ private:
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
     void Survey();
+    /// Bank notes and the like that the course offers a weapon to pick up, while there is any left to take.
+    std::vector<const Component*> CourseMoney() const;
 
     const Component* ChooseGoal(Hand& hand) const;
     Vector3 AvoidObstacles(const Hand& hand, const Component& goal, Vector3 offset) const;
@@ -42,6 +44,9 @@ private:
     /// The stations and deadly hazards of this level that can still take somebody.
     std::vector<Ref<Component>> _finishers;
     std::vector<Ref<Component>> _pickups;
+    /// What a carried weapon collects by flying through it, and what completes the collection.
+    std::vector<Ref<Component>> _money;
+    std::vector<Ref<Component>> _moneyGuns;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
     Ref<const Component> _givenUp;

@@ -106,6 +106,7 @@ void BaseWeaponPowerUp::FinishDirect() {
     Hand().ReleaseObject();
     // Giving the level back may have ended it, and then the hand stays where it is.
     HandBody().SetKinematic(Hand().InputHandlingDisabled());
+    OnFinishDirect();
     if (destroyOnEnd) GetSceneObject().Destroy();
 }
 

@@ -62,6 +62,8 @@ protected:
     virtual void BeginUse() {}
     /// The hand has reached its height.
     virtual void RiseEnd() {}
+    /// The level and the hand have been given back, just before the power-up goes.
+    virtual void OnFinishDirect() {}
 
     /// Whether the character has died, been removed or slipped from the hand, so that there is nothing left to do.
     bool IsCharacterLost() const;
