@@ -117,6 +117,11 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
+    if (hand == HandAway::NoHand) {
+        Helper().SetActive(*this, true);
+        StunCharacter();
+        return;
+    }
     if (hand == HandAway::HiddenAfterHelper) {
         Helper().SetActive(*this, true);
         SetHandActive(false);

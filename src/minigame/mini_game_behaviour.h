@@ -43,6 +43,8 @@ enum class HandAway {
     HiddenAfterHelper,
     /// Hidden in flight, once the helper already has the level; the figure is left as it is, for the scene to pose.
     HiddenForTheScene,
+    /// No hand brings it: the figure stood ready in the scene, and the hand, if any, is held elsewhere.
+    NoHand,
 };
 
 /// What a kill leaves of the figure.
