@@ -13,6 +13,7 @@
 #include "hand/hand_character.h"
 #include "hand/weapons/carried/money_gun_carry_weapon.h"
 #include "hand/weapons/power_up_menu.h"
+#include "machines/gate/atm.h"
 #include "meta/chests/chest_key.h"
 #include "meta/markets/mini_market.h"
 #include "minigame/mini_game_behaviour.h"
@@ -210,6 +211,8 @@ void Pilot::Survey() {
     Collect<CollectableHealth>(*_level, _pickups);
     _props.clear();
     Collect<StationProp>(*_level, _props);
+    _gates.clear();
+    Collect<ATM>(*_level, _gates);
     _money.clear();
     _moneyGuns.clear();
     for (Collider* collider : _level->GetComponentsInChildren<Collider>()) {
@@ -238,6 +241,14 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
     if (hand.EquippedWeapon()) {
         if (const Component* money = Nearest(CourseMoney(), position, _givenUp.Get())) return money;
+    }
+    // A hand with bills pays at a cash machine that has not been settled yet, by flying into it.
+    if (const ATMHand* bills = ATMHand::Of(hand); bills && bills->HasBills()) {
+        std::vector<const Component*> gates;
+        for (const Ref<Component>& gate : _gates) {
+            if (gate && !gate.As<ATM>()->AtmSectionIsFinished()) gates.push_back(gate.Get());
+        }
+        if (const Component* gate = Nearest(gates, position, _givenUp.Get())) return gate;
     }
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;

@@ -49,6 +49,8 @@ private:
     std::vector<Ref<Component>> _moneyGuns;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
+    /// Cash machines in front of the machines behind them.
+    std::vector<Ref<Component>> _gates;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;

@@ -56,14 +56,27 @@ ATMHand* ATMHand::Of(HandCharacter& hand) {
 
 void ATMHand::OnEnable() {
     if (_bound) return;
-    if (auto* hand = GetComponentInParent<HandCharacter>()) Bind(*hand);
+    auto* hand = GetComponentInParent<HandCharacter>();
+    if (!hand) return;
+    _bound = true;
+    _hand = hand;
+    MoneyInit();
+}
+
+void ATMHand::OnFirstFrame() {
+    // The hand knows its level from its first frame on.
+    if (_hand) Settle();
 }
 
 void ATMHand::Bind(HandCharacter& hand) {
     _bound = true;
     _hand = hand;
     MoneyInit();
-    RoutineManager& frames = hand.Player().GetRoutineManager();
+    Settle();
+}
+
+void ATMHand::Settle() {
+    RoutineManager& frames = _hand->Player().GetRoutineManager();
     frames.DoAction(
         [self = Ref(this)] {
             if (self) self->HandIdleAnimation();
@@ -85,6 +98,14 @@ void ATMHand::MoneyInit() {
         }
     }
     _maximumMoneyCount = _currentMoneyCount = static_cast<int>(moneyList.size());
+}
+
+bool ATMHand::HasBills() const {
+    if (!moneyHolder) return false;
+    for (int i = 0; i < moneyHolder->ChildCount(); ++i) {
+        if (moneyHolder->GetChild(i).GetSceneObject().ActiveSelf()) return true;
+    }
+    return false;
 }
 
 void ATMHand::HandIdleAnimation() const {

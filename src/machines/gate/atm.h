@@ -66,12 +66,17 @@ public:
     bool SpendMoney(int count);
     void HandAngryAnimation() const;
 
+    /// Whether any bill is shown on the hand now, counted or not.
+    bool HasBills() const;
     int MaximumMoneyCount() const { return _maximumMoneyCount; }
     int CurrentMoneyCount() const { return _currentMoneyCount; }
 
 private:
     void OnEnable() override;
+    void OnFirstFrame() override;
     void Bind(HandCharacter& hand);
+    /// The hand's idle pose and the bills' place follow a moment later.
+    void Settle();
     void DestroyLast(int count);
 
     int _maximumMoneyCount = 0;
