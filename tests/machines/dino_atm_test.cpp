@@ -29,7 +29,8 @@ protected:
     }
     /// Flies straight on into the cash machine.
     void Enter() {
-        ASSERT_TRUE(game.Play(TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
+        ASSERT_TRUE(game.Play(
+            TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
     }
     ATMHand& Bills() const { return *ATMHand::Of(game.Hand()); }
 

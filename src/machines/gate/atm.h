@@ -36,8 +36,8 @@ public:
     void PlayCurtainAnimation(AnimatorId state) const;
 };
 
-/// The bills that the hand carries to a cash machine: the shown children of `moneyHolder`, one bill each. It sits on the
-/// hand's object, or on the carried weapon whose pile of notes it counts.
+/// The bills that the hand carries to a cash machine: the shown children of `moneyHolder`, one bill each. It sits on
+/// the hand's object, or on the carried weapon whose pile of notes it counts.
 class ATMHand : public Behaviour {
     VARKEL_TYPE(ATMHand, Behaviour);
 
@@ -167,7 +167,8 @@ public:
     /// Gives the hand back at the end of the machine's scene, where it is, facing the way it came.
     void ReleaseHand(ATM& atm);
     /// The curtain closes a second later, and `curtainCloseWaitTimeForEnd` after that `helperOff` runs.
-    void CloseLater(ATM& atm, RoutineManager& physics, float curtainCloseWaitTimeForEnd, std::function<void()> helperOff);
+    void CloseLater(ATM& atm, RoutineManager& physics, float curtainCloseWaitTimeForEnd,
+                    std::function<void()> helperOff);
 
 private:
     void Update(ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics);

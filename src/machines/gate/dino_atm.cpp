@@ -18,8 +18,8 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(DinoATM, miniGame, atm, curtainCloseWaitTimeForEnd, attackModule, animationModule, holdModule,
-              treeModule, _chr, handAtmPos, atmCollider, shakeEffect, dinoAttackTime);
+VARKEL_FIELDS(DinoATM, miniGame, atm, curtainCloseWaitTimeForEnd, attackModule, animationModule, holdModule, treeModule,
+              _chr, handAtmPos, atmCollider, shakeEffect, dinoAttackTime);
 
 void DinoATM::Init(const BaseComponent::InitArgs& args) {
     if (!_chr) throw ArgumentNullError("DinoATM needs the figure that stands ready in it");
@@ -29,10 +29,12 @@ void DinoATM::Init(const BaseComponent::InitArgs& args) {
 }
 
 void DinoATM::OnTriggerEnter(Collider& other) {
-    _gate.Enter(other, *atm, atmCollider.Get(), {.handOver = [this] {
-                    if (atmCollider) atmCollider->SetEnabled(false);
-                    isDinoStart = true;
-                }},
+    _gate.Enter(other, *atm, atmCollider.Get(),
+                {.handOver =
+                     [this] {
+                         if (atmCollider) atmCollider->SetEnabled(false);
+                         isDinoStart = true;
+                     }},
                 Steps());
 }
 
