@@ -127,6 +127,25 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
     }
 }
 
+TEST(ScreenLayout, TheStartMenuLeavesTheHeartsInView) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Far enough in for the level strip, the missions and the upgrades all to show.
+        TestKolvark game({.levelNumber = 6});
+        TestScreen screen(size);
+        game.AwaitMenu<LevelStartMenu>();
+        game.RunSeconds(1);
+        screen.Draw();
+        std::vector<const Component*> shown;
+        for (const char* name : {"Progress", "Quests/Button", "SpecialEvent/Button", "Shop"}) {
+            if (const Transform* part = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform().Find(name))
+                shown.push_back(&RectTransform::Of(*part));
+        }
+        EXPECT_GE(shown.size(), 3u) << "the start menu shows its strip and buttons";
+        EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+    }
+}
+
 TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "characters/character/holdable_character.h"
 #include "flow/context/a_game_context.h"
 #include "flow/levels/a_level_set.h"
 #include "flow/menus/level_fail_menu.h"
@@ -86,6 +87,7 @@ public:
     explicit LevelRun(Session& session)
         : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })), _hadFlow(session.Flow() != nullptr) {
         _session.TakeDrawCalls();
+        _session.TakeMenuDrawCalls();
     }
     ~LevelRun() { _session.afterFrame.Remove(_watch); }
 
@@ -120,6 +122,9 @@ public:
             report.Set("draw_calls_p50", Percentile({drawCalls.begin(), drawCalls.end()}, 0.5));
             report.Set("draw_calls_max", std::ranges::max(drawCalls));
         }
+        if (const std::vector<int> drawCalls = _session.TakeMenuDrawCalls(); !drawCalls.empty()) {
+            report.Set("menu_draw_calls_max", std::ranges::max(drawCalls));
+        }
         return report;
     }
 
@@ -149,9 +154,15 @@ private:
         _number = _session.Flow()->Context().LastOpenedLevelNumber().value_or(0);
     }
 
+    /// The widest gap that the solver leaves in the joints of figures moving on their own or in the hand. A figure
+    /// that a station or hazard has taken (busy, or in a mode of its own) is pulled apart on purpose there.
     void MeasureJoints() {
-        for (Puppet* puppet : _player->GetComponentsInChildren<Puppet>()) {
-            if (!puppet->IsActiveAndEnabled()) continue;
+        for (Kolvark::HoldableCharacter* character : _player->GetComponentsInChildren<Kolvark::HoldableCharacter>()) {
+            const Kolvark::HoldableCharacter::Mode mode = character->CurrentMode();
+            if (mode != Kolvark::HoldableCharacter::Mode::Normal && mode != Kolvark::HoldableCharacter::Mode::Carried)
+                continue;
+            Puppet* puppet = character->ragdoll ? character->ragdoll->puppet.Get() : nullptr;
+            if (!puppet || !puppet->IsActiveAndEnabled()) continue;
             for (const Muscle& muscle : puppet->Muscles()) {
                 if (muscle.ParentIndex() < 0 || muscle.IsSevered() || !muscle.joint) continue;
                 _widestGap = std::max(_widestGap, muscle.joint->Gap());

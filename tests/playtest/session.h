@@ -57,6 +57,8 @@ public:
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
     /// The draw calls of each picture saved since the last call.
     std::vector<int> TakeDrawCalls() { return std::exchange(_drawCalls, {}); }
+    /// The draw calls of the menu and HUD layer in each picture of a menu since the last call.
+    std::vector<int> TakeMenuDrawCalls() { return std::exchange(_menuDrawCalls, {}); }
 
     Event<> afterFrame;
 
@@ -67,7 +69,7 @@ private:
     Options _options;
     std::vector<std::string> _errors;
     std::vector<std::string> _events;
-    std::vector<int> _drawCalls;
+    std::vector<int> _drawCalls, _menuDrawCalls;
     Log::Listener _listener;
     Engine _engine;
 

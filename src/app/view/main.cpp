@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         Graphics& graphics = Engine::Get<Graphics>();
         graphics.OpenWindow({.size = shoot.size, .isShown = false});
         Photograph(shoot).SavePng(out);
-        const auto [drawCalls, triangles] = graphics.GetStatistics();
-        fmt::print("{}: {} draw calls, {} triangles\n", out.string(), drawCalls, triangles);
+        const Graphics::Statistics& statistics = graphics.GetStatistics();
+        fmt::print("{}: {} draw calls, {} triangles\n", out.string(), statistics.drawCalls, statistics.triangles);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }

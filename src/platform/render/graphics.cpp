@@ -137,13 +137,14 @@ void Graphics::DrawScreen() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    const int sceneDrawCalls = output.device.drawCalls;
     const View overlay{.viewProjection = Trs({-1, -1, 0}, kIdentity, {2.f / Vector2(size), 0}), .size = size};
     for (DrawSource* source : std::vector(_sources)) {
         source->DrawOverlay(overlay);
         Gl::ScenePainter::PrepareForCallback(/*depthTest=*/false);
     }
     output.screen->target.ResolveInto(output.screen->picture.Name());
-    _statistics = {output.device.drawCalls, output.device.triangles};
+    _statistics = {output.device.drawCalls, output.device.triangles, output.device.drawCalls - sceneDrawCalls};
 }
 
 void Graphics::DrawCamera(const Camera& camera, bool isFirstOnTarget) {

@@ -27,6 +27,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// Of `drawCalls`, those of the overlays drawn over the cameras' pictures: the menus and the HUD.
+        int overlayDrawCalls = 0;
     };
 
     Graphics();
