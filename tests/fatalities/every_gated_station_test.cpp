@@ -1,32 +1,22 @@
 // What every machine behind a cash machine owes the player. Every template in templates/stations/gated joins by
 // itself: the hand flies in with enough bills, pays, and the machine plays by itself.
 
-#include <filesystem>
-
 #include "control/camera/camera_controller.h"
 #include "control/controls.h"
 #include "fatalities/station.h"
-#include "flow/menus/pause_menu.h"
 #include "machines/gate/atm.h"
 #include "minigame/mini_game_manager.h"
-#include "platform/assets/assets.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
+#include "support/asset_listing.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 std::vector<std::string> GatedTemplates() {
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/templates/stations/gated";
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem());
-    }
-    std::ranges::sort(names);
-    return names;
+    return TemplatesIn("templates/stations/gated");
 }
 
 class EveryGatedStation : public testing::TestWithParam<std::string> {
@@ -71,22 +61,10 @@ TEST_P(EveryGatedStation, TakesThePaymentFinishesItsFigureAndGivesTheHandBack) {
 }
 
 TEST_P(EveryGatedStation, StandsStillInAPauseAtAnyMomentAndThenGivesTheLevelBack) {
-    game.Flow().pauseMenu.menuRes = Assets::Load<PauseMenu>("templates/menus/pause");
-    game.Flow().pauseMenu.EnsureInit();
     Pay();
     HoldableCharacter& victim = Victim();
-    for (int pauses = 0; !game.Play(
-             TestStation::Input::None, [&] { return victim.IsDead() && !game.Helper().IsActive(); }, 0.3f);
-         ++pauses) {
-        ASSERT_LT(pauses, 200);
-        ASSERT_TRUE(game.Flow().PauseGame(*game.Flow().TopMenu()));
-        game.AwaitMenu<PauseMenu>();
-        const float stopped = Time::PhysicsNow();
-        game.RunFrames(5);
-        ASSERT_EQ(Time::PhysicsNow(), stopped);
-        game.Tap("Continue");
-        ASSERT_GT(Time::Scale(), 0);
-    }
+    game.PlayPausing(TestStation::Input::None, [&] { return victim.IsDead() && !game.Helper().IsActive(); });
+    if (HasFatalFailure()) return;
     ExpectThePlayerInControl();
 }
 

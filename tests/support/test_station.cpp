@@ -1,5 +1,9 @@
 #include "support/test_station.h"
 
+#include "control/controls.h"
+#include "flow/menus/pause_menu.h"
+#include "platform/assets/assets.h"
+
 namespace Varkel::Kolvark {
 namespace {
 
@@ -82,6 +86,23 @@ void TestStation::TapOnce() {
 
 void TestStation::Film() {
     if (_screen && _filmedFrames++ % kFramesPerPicture == 0) _screen->Draw();
+}
+
+void TestStation::PlayPausing(Input input, const std::function<bool()>& done) {
+    Flow().pauseMenu.menuRes = Assets::Load<PauseMenu>("templates/menus/pause");
+    Flow().pauseMenu.EnsureInit();
+    for (int pauses = 0; !Play(input, done, 0.3f); ++pauses) {
+        ASSERT_LT(pauses, 200);
+        ASSERT_TRUE(Flow().PauseGame(*Flow().TopMenu()));
+        AwaitMenu<PauseMenu>();
+        const float stopped = Time::PhysicsNow();
+        RunFrames(5);
+        ASSERT_EQ(Time::PhysicsNow(), stopped);
+        Tap("Continue");
+        ASSERT_GT(Time::Scale(), 0);
+        ASSERT_TRUE(Game().GetControls().Active());
+    }
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace Varkel::Kolvark
