@@ -19,7 +19,7 @@ namespace Varkel::Kolvark {
 VARKEL_FIELDS(HulkMiniGame::CatchModule, headPos, leftLegPos, rightLegPos, pullFactor, timeToCatch);
 VARKEL_FIELDS(HulkMiniGame::AnimationModule, animator, catchCharacter, leftAttack, rightAttack, idle);
 VARKEL_FIELDS(HulkMiniGame::SwingModule, target, hitEffects, tapTapEffect, ground, manCollider, muscleDamper,
-              attackCount, hitCooldown, dragger, attackTime, gameDeltaTime, bangShake);
+              attackCount, hitCooldown, dragger, attackTime, gameDeltaTime, bangShake, hulkAttackTime);
 VARKEL_FIELDS(HulkMiniGame::PlaneCollisionDetector);
 VARKEL_FIELDS(HulkMiniGame, hitSoundEffect, catchModule, animationModule, swingModule, stunAfterApply, keepHold);
 
@@ -49,10 +49,18 @@ void HulkMiniGame::FUpdate() {
 }
 
 void HulkMiniGame::TakeOver() {
+    Catch();
+}
+
+void HulkMiniGame::Catch() {
     RagdollCharacter& driver = *Victim().ragdoll;
     driver.idleOverrideAnimation = {};
     driver.SetEnabled(false);
     SwitchMode(Mode::Catch);
+}
+
+bool HulkMiniGame::SmashCalledFor() {
+    return Tapped();
 }
 
 void HulkMiniGame::UpdateModes() {
@@ -153,7 +161,7 @@ void HulkMiniGame::SwingModule::Start(HulkMiniGame& owner) {
 }
 
 void HulkMiniGame::SwingModule::Update(bool finished) {
-    if (!finished && _owner->Tapped()) Attack();
+    if (!finished && _owner->SmashCalledFor()) Attack();
     dragger.FixedUpdate(target->GetPose(), Time::PhysicsDelta());
 }
 

@@ -80,6 +80,8 @@ public:
         /// The physics step during the swing; 0 halves it.
         float gameDeltaTime = 0;
         CameraShakeEffect bangShake;
+        /// Behind a cash machine the giant smashes by itself: it tries every this many seconds of physics time.
+        float hulkAttackTime = 0.3f;
 
         void Start(HulkMiniGame& owner);
         void Update(bool finished);
@@ -134,14 +136,22 @@ public:
     /// The physics step of the level before the swing.
     float DefaultStep() const { return swingModule._step.DefaultStep(); }
 
+protected:
+    explicit HulkMiniGame(std::string name) : Machine(std::move(name)) {}
+
+    void FUpdate() override;
+    void UpdateModes() override;
+    void SwitchMode(Mode mode);
+    /// Whether a smash is called for in this step of the swing: a tap, or the gated form's timer.
+    virtual bool SmashCalledFor();
+    virtual void Complete();
+    /// The figure goes limp for the catch.
+    void Catch();
+
 private:
     HandAway HandDuringScene() const override { return HandAway::HiddenAfterHelper; }
-    void FUpdate() override;
     void TakeOver() override;
-    void UpdateModes() override;
     void OnDestroy() override;
-    void SwitchMode(Mode mode);
-    void Complete();
     /// The last smash's blow, once it has landed.
     void FinalBlow();
     void SmashOver(bool last);

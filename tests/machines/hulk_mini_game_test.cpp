@@ -1,5 +1,8 @@
 #include "machines/hulk_mini_game.h"
 
+#include "machines/gate/hulk_atm_cpi.h"
+#include "platform/scene/scene_object.h"
+
 #include "characters/character/holdable_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
@@ -118,6 +121,32 @@ TEST_F(HulkMiniGameLetGo, ASurvivorIsDroppedHalfASecondAfterTheLastSmash) {
     EXPECT_FALSE(leg.IsKinematic());
     EXPECT_FALSE(game.Victim().IsDead());
     EXPECT_TRUE(game.Victim().ragdoll->Stunned());
+}
+
+}  // namespace
+}  // namespace Varkel::Kolvark
+
+namespace Varkel::Kolvark {
+namespace {
+
+TEST(HulkAtmCPITest, SmashesByItselfOnceAGapOfTriesHasOutlastedASmash) {
+    TestStation game{{.path = "templates/stations/gated/giant_atm", .bystander = false}};
+    auto& machine = game.GetStation<HulkAtmCPI>();
+    HandCharacter& hand = game.Hand();
+    SceneObject& holder = SceneObject::Create("Bills", &hand.GetTransform());
+    for (int i = 0; i < machine.atm->fatalityCost; ++i) SceneObject::Create("Bill", &holder.GetTransform());
+    hand.GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
+    ASSERT_TRUE(game.Play(
+        TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
+    ASSERT_TRUE(game.RunUntil([&] { return machine.swingModule.CurrentAttackCount() == 1; }, 8));
+    const float first = Time::PhysicsNow();
+    ASSERT_TRUE(game.RunUntil([&] { return machine.swingModule.CurrentAttackCount() == 2; }, 2));
+    // Tries come every 0.3 s; the one at 0.3 s falls inside the 0.5 s smash, so the next one starts at 0.6 s.
+    EXPECT_NEAR(Time::PhysicsNow() - first, 0.6f, 0.05f);
+    HoldableCharacter& victim = *machine.Character();
+    ASSERT_TRUE(game.RunUntil([&] { return victim.IsDead(); }, 8));
+    EXPECT_FALSE(game.Hand().InputHandlingDisabled());
+    EXPECT_EQ(machine.atm->Screen(), ATMScreen::Base);
 }
 
 }  // namespace
