@@ -135,6 +135,7 @@ void PunchMachine::PunchModule::OnPunchCollision(int index, const Collision& con
     if (++_punchCount == maxPunchCount) {
         _punchCount = 0;
         isFinished = true;
+        _punchMachine->FinishingPunch();
     }
 }
 
