@@ -316,8 +316,8 @@ void AtmGate::FreeHand() {
     _hand = nullptr;
 }
 
-void AtmGate::ReleaseHand(ATM& atm) {
-    if (_hand) {
+void AtmGate::ReleaseHand(ATM& atm, bool turnBack) {
+    if (_hand && turnBack) {
         Transform& transform = _hand->GetTransform();
         transform.SetRotation(LookRotation(-transform.Forward()));
         _hand->moveModule.UpdateDirection(*_hand);

@@ -164,8 +164,9 @@ public:
 
     /// A collider entered the machine's trigger. Only a hand counts, and only while the gate is idle.
     void Enter(Collider& other, ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics);
-    /// Gives the hand back at the end of the machine's scene, where it is, facing the way it came.
-    void ReleaseHand(ATM& atm);
+    /// Gives the hand back at the end of the machine's scene, where it is, facing the way it came unless not
+    /// `turnBack`.
+    void ReleaseHand(ATM& atm, bool turnBack = true);
     /// The curtain closes a second later, and `curtainCloseWaitTimeForEnd` after that `helperOff` runs.
     void CloseLater(ATM& atm, RoutineManager& physics, float curtainCloseWaitTimeForEnd,
                     std::function<void()> helperOff);
