@@ -26,10 +26,7 @@ protected:
     ATM& Gate() const { return *game.GetStation().GetComponentInChildren<ATM>(); }
     /// Enough bills for the gate, on the hand itself, and a flight into it.
     void Pay() {
-        HandCharacter& hand = game.Hand();
-        SceneObject& holder = SceneObject::Create("Bills", &hand.GetTransform());
-        for (int i = 0; i < Gate().fatalityCost; ++i) SceneObject::Create("Bill", &holder.GetTransform());
-        hand.GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
+        game.GiveBills(Gate().fatalityCost);
         ASSERT_TRUE(game.Play(
             TestStation::Input::Hold, [&] { return Gate().atmCamera->IsActive(); }, 6));
     }

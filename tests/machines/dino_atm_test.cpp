@@ -20,13 +20,6 @@ protected:
                         " } } } }",
                 .bystander = false}} {}
 
-    /// Bills on the hand itself, as the gate's own form of them.
-    void GiveBills(int count) {
-        HandCharacter& hand = game.Hand();
-        SceneObject& holder = SceneObject::Create("Bills", &hand.GetTransform());
-        for (int i = 0; i < count; ++i) SceneObject::Create("Bill", &holder.GetTransform());
-        hand.GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
-    }
     /// Flies straight on into the cash machine.
     void Enter() {
         ASSERT_TRUE(game.Play(
@@ -40,7 +33,7 @@ protected:
 };
 
 TEST_F(DinoAtmTest, AHandWithJustEnoughPaysAndTheDinosaurFinishesTheFigure) {
-    GiveBills(3);
+    game.GiveBills(3);
     Enter();
     EXPECT_TRUE(game.Hand().InputHandlingDisabled());
     EXPECT_TRUE(atm.atmCamera->IsActive());
@@ -60,7 +53,7 @@ TEST_F(DinoAtmTest, AHandWithJustEnoughPaysAndTheDinosaurFinishesTheFigure) {
 }
 
 TEST_F(DinoAtmTest, AnEntryDuringTheDepositIsIgnoredAndChargesOnce) {
-    GiveBills(7);
+    game.GiveBills(7);
     Enter();
     // The hand leaves and enters the trigger again while it pays.
     machine.atmCollider->SetEnabled(false);
@@ -74,7 +67,7 @@ TEST_F(DinoAtmTest, AnEntryDuringTheDepositIsIgnoredAndChargesOnce) {
 
 TEST_F(DinoAtmTest, GivesTheStepBackWhenTheLevelRestartsMidAttack) {
     const float normal = Time::PhysicsDelta();
-    GiveBills(3);
+    game.GiveBills(3);
     Enter();
     ASSERT_TRUE(game.RunUntil([&] { return machine.AttackCount() == 1; }, 8));
     ASSERT_LT(Time::PhysicsDelta(), normal);
@@ -89,7 +82,7 @@ protected:
 };
 
 TEST_F(DinoAtmDecline, TooFewBillsAreAllTakenAndTheGateClosesForGood) {
-    GiveBills(3);
+    game.GiveBills(3);
     Enter();
     EXPECT_EQ(Bills().DepositMoneys().size(), 3u);
     ASSERT_TRUE(game.RunUntil([&] { return atm.AtmDecline(); }, 4));

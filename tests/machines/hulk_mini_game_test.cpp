@@ -132,10 +132,7 @@ namespace {
 TEST(HulkAtmCPITest, SmashesByItselfOnceAGapOfTriesHasOutlastedASmash) {
     TestStation game{{.path = "templates/stations/gated/giant_atm", .bystander = false}};
     auto& machine = game.GetStation<HulkAtmCPI>();
-    HandCharacter& hand = game.Hand();
-    SceneObject& holder = SceneObject::Create("Bills", &hand.GetTransform());
-    for (int i = 0; i < machine.atm->fatalityCost; ++i) SceneObject::Create("Bill", &holder.GetTransform());
-    hand.GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
+    game.GiveBills(machine.atm->fatalityCost);
     ASSERT_TRUE(game.Play(
         TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
     ASSERT_TRUE(game.RunUntil([&] { return machine.swingModule.CurrentAttackCount() == 1; }, 8));

@@ -96,9 +96,7 @@ TEST(PunchMachineAtmTest, StrikesByItselfAfterThePaymentAndGivesTheHandBackAtIts
     auto& machine = game.GetStation<PunchMachineATM>();
     ASSERT_TRUE(game.RunUntil([&] { return machine.holdModule.HasJoint(); }, 3));
     HandCharacter& hand = game.Hand();
-    SceneObject& holder = SceneObject::Create("Bills", &hand.GetTransform());
-    for (int i = 0; i < machine._atm->fatalityCost; ++i) SceneObject::Create("Bill", &holder.GetTransform());
-    hand.GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
+    game.GiveBills(machine._atm->fatalityCost);
     ASSERT_TRUE(game.Play(
         TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
     EXPECT_FALSE(machine.punchModule.IsPunching());

@@ -98,9 +98,7 @@ TEST(SlapAtmTest, SlapsByItselfAfterThePaymentAndCountsNothingWhileTheKillIsPend
                       .bystander = false}};
     auto& machine = game.GetStation<SlapATM>();
     HandCharacter& hand = game.Hand();
-    SceneObject& holder = SceneObject::Create("Bills", &hand.GetTransform());
-    for (int i = 0; i < machine._atm->fatalityCost; ++i) SceneObject::Create("Bill", &holder.GetTransform());
-    hand.GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
+    game.GiveBills(machine._atm->fatalityCost);
     ASSERT_TRUE(game.Play(
         TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
     ASSERT_TRUE(game.RunUntil([&] { return machine.AtmEnter(); }, 4));

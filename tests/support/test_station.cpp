@@ -2,7 +2,9 @@
 
 #include "control/controls.h"
 #include "flow/menus/pause_menu.h"
+#include "machines/gate/atm.h"
 #include "platform/assets/assets.h"
+#include "platform/scene/scene_object.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -103,6 +105,12 @@ void TestStation::PlayPausing(Input input, const std::function<bool()>& done) {
         ASSERT_TRUE(Game().GetControls().Active());
     }
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+void TestStation::GiveBills(int count) {
+    SceneObject& holder = SceneObject::Create("Bills", &Hand().GetTransform());
+    for (int i = 0; i < count; ++i) SceneObject::Create("Bill", &holder.GetTransform());
+    Hand().GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
 }
 
 }  // namespace Varkel::Kolvark
