@@ -38,6 +38,8 @@ enum class HandAway {
     HiddenInFlight,
     /// Left where it is, its input off.
     Shown,
+    /// Left where it is, its input off, and the figure is not made limp.
+    ShownAwake,
     /// Hidden, but only once the helper has taken the level while the hand still carries the figure, so that the
     /// helper switches the hand's input off and gives it back when it lets the level go.
     HiddenAfterHelper,
@@ -45,6 +47,8 @@ enum class HandAway {
     HiddenForTheScene,
     /// No hand brings it: the figure stood ready in the scene, and the hand, if any, is held elsewhere.
     NoHand,
+    /// As `HiddenAfterHelper`, but the figure is not made limp: the scene moves it as it stands.
+    HiddenAfterHelperAwake,
 };
 
 /// What a kill leaves of the figure.
@@ -68,6 +72,8 @@ struct Ending {
     const Transform* handAt = nullptr;
     /// Restores what the scene changed, just before the hand comes back. It may be empty.
     std::function<void()> then;
+    /// The figure dies only as the hand comes back, before `then`, rather than at once.
+    bool killWhenTheHandComesBack = false;
 };
 
 /// What every station, machine, power-up and carried weapon stands on: its name, icons and priority; the level it
@@ -153,6 +159,9 @@ protected:
     void HandBack(const Pose& pose);
     /// Where the hand comes back at `point`, facing the way it came.
     Pose TurnedBack(Vector3 point) const;
+    /// Gives the level back and passes the figure on to a station that takes it from the hand: the hand, hidden but
+    /// with its input on, holds the figure by the head.
+    void HandFigureOn();
     /// Kills the figure and plays `fatalityEndSequence`, at whose end the level and the hand come back.
     void Finish(Ending ending = {});
     /// Kills the figure and gives the level and the hand back after that many seconds of physics time.
