@@ -108,12 +108,6 @@ TEST(MoneyGunCarryWeapon, GrabsNothingBeforeItHoldsTheGunAndIgnoresPickUpsAfterw
     EXPECT_EQ(weapon.CollectedMoneyCount(), notes);
 }
 
-}  // namespace
-}  // namespace Varkel::Kolvark
-
-namespace Varkel::Kolvark {
-namespace {
-
 /// The enemy with two others round it, one nearer than the other, and one far off.
 constexpr const char* kGroup = R"({
     "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 16], "rotation": [0, 180, 0] },
@@ -209,11 +203,33 @@ TEST(MoneyGunPowerUp, CountsOnlyPressedTimeAndFramesAndSetsTheGroupCollectingOnc
     game.finger.Up();
 }
 
-}  // namespace
-}  // namespace Varkel::Kolvark
-
-namespace Varkel::Kolvark {
-namespace {
+TEST(MoneyGunPowerUp, TakesANearEnemyKilledMeanwhileInItsTurnAndSurvivesARestartHalfway) {
+    {
+        PayOff game;
+        ASSERT_TRUE(game.RunUntil([&] { return game.Paying(); }, 3));
+        game.Named("near").Die();
+        EXPECT_TRUE(game.PlayBy(MiniGameInput::Hold, [&] { return !game.powerUp; }));
+        EXPECT_TRUE(game.Named("far").IsDead());
+        EXPECT_TRUE(game.RunUntil([&] { return !game.IsStationActive(); }, 3));
+        game.ExpectControlIsBack();
+    }
+    for (const bool paying : {false, true}) {
+        SCOPED_TRACE(paying ? "while paying" : "while the gun comes");
+        PayOff game;
+        if (paying) {
+            ASSERT_TRUE(game.RunUntil([&] { return game.Paying(); }, 3));
+            game.Press();
+            game.RunSeconds(0.5f);
+            game.finger.Up();
+        }
+        ASSERT_TRUE(game.Flow().LevelRestart());
+        game.Settle();
+        game.TapToPlay();
+        game.ExpectControlIsBack();
+        EXPECT_TRUE(game.Hand().hideHandModule.Visible());
+        game.Catch();
+    }
+}
 
 /// The showcase with the staged gun: the linked enemy ahead, a second one beside it, and one far off.
 constexpr const char* kShowcase = R"({

@@ -30,6 +30,12 @@ struct LevelOffers : testing::Test {
 
     static ItemSet& Weapons() { return Assets::Load<ItemSet>("items/weapons"); }
     static ItemSet& Upgrades() { return Assets::Load<ItemSet>("items/upgrades"); }
+    static int WeaponId(std::string_view name) {
+        for (const auto [id, item] : Weapons().items.AllPairs()) {
+            if (item.name == name) return id;
+        }
+        throw ArgumentError("There is no such weapon.");
+    }
     int WeaponCount(int id) const { return game.Progress().GetQuantityItemSet(Weapons())[id]; }
     int UpgradeLevel(int id) const { return game.Progress().GetQuantityItemSet(Upgrades())[id]; }
 
@@ -40,21 +46,21 @@ struct LevelOffers : testing::Test {
 };
 
 TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
-    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the shock costs the first price.
-    const int chainsaw = 4, shock = 3;
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Shock")));
+    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the golf club costs the last price.
+    const int chainsaw = 4, golf = WeaponId("Golf");
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
     TakeFreeOffer();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
     EXPECT_EQ(game.Progress().TotalScore(), 500);
     EXPECT_THAT(game.EventNames(), testing::Contains("free_Chainsaw"));
 
-    game.Tap(Offer("Shock"));
-    EXPECT_EQ(WeaponCount(shock), 1);
-    EXPECT_EQ(game.Progress().TotalScore(), 440);
+    game.Tap(Offer("Golf"));
+    EXPECT_EQ(WeaponCount(golf), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 360);
     game.Restart();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
-    EXPECT_EQ(WeaponCount(shock), 1);
-    EXPECT_EQ(game.Progress().TotalScore(), 440);
+    EXPECT_EQ(WeaponCount(golf), 1);
+    EXPECT_EQ(game.Progress().TotalScore(), 360);
 }
 
 TEST_F(LevelOffers, AnUpgradeBoughtForCoinsRisesALevelAndOutlastsARestart) {
@@ -104,13 +110,14 @@ TEST_F(PoorLevelOffers, TheUpgradeBoughtWithTheLastCoinsIsOfferedForAnAdThatPays
 }
 
 TEST_F(PoorLevelOffers, ATooDearWeaponCannotBeBought) {
-    const int shock = 3, golf = 10;
+    const int golf = WeaponId("Golf"), moneyGun = WeaponId("MoneyGun");
     TakeFreeOffer();
+    // Both of the seed's other offers cost 140.
+    EXPECT_FALSE(TestPointer::CanTap(Offer("MoneyGun")));
     EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
-    game.Tap(Offer("Shock"));
-    EXPECT_EQ(WeaponCount(shock), 1);
     EXPECT_EQ(WeaponCount(golf), 0);
-    EXPECT_EQ(game.Progress().TotalScore(), 40);
+    EXPECT_EQ(WeaponCount(moneyGun), 0);
+    EXPECT_EQ(game.Progress().TotalScore(), 100);
 }
 
 TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {

@@ -27,19 +27,20 @@ TEST(RemoteItemSets, TheDefaultEnemyIsNamedRemotely) {
 /// Prices in the remote lists, good and bad.
 struct Prices {
     std::string remote;
-    std::string skinPrice, malletPrice;
+    std::string skinPrice, weaponPrice;
     int errors;
 };
 
 TEST(RemotePrices, AListWithAnythingButNumbersIsIgnoredWhole) {
     for (const Prices& prices : std::vector<Prices>{
-             {R"({ "market_unlock_random_costs": "300,0", "mini_market_costs": "10,20,30" })", "300", "10", 0},
-             {R"({ "market_unlock_random_costs": "300,x", "mini_market_costs": "10,,twenty" })", "250", "60", 2},
-             {R"({ "market_unlock_random_costs": "", "mini_market_costs": "" })", "250", "60", 0},
+             {R"({ "market_unlock_random_costs": "300,0", "mini_market_costs": "10,20,30" })", "300", "30", 0},
+             {R"({ "market_unlock_random_costs": "300,x", "mini_market_costs": "10,,twenty" })", "250", "140", 2},
+             {R"({ "market_unlock_random_costs": "", "mini_market_costs": "" })", "250", "140", 0},
          }) {
         TestKolvark game({.levelNumber = 6, .remote = prices.remote});
         game.Settle();
-        EXPECT_EQ(game.TextOf("Offers/Shock/Buy"), prices.malletPrice) << prices.remote;
+        // The seed's market puts the money gun at the third price.
+        EXPECT_EQ(game.TextOf("Offers/MoneyGun/Buy"), prices.weaponPrice) << prices.remote;
         game.Tap("Shop");
         game.AwaitMenu<KolvarkMarketMenu>();
         EXPECT_EQ(game.TextOf("Skins/Unlock"), prices.skinPrice) << prices.remote;

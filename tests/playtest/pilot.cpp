@@ -218,6 +218,9 @@ void Pilot::Fly(Hand& hand) {
 
     const Pose& pose = hand.Body().GetPose();
     const Vector3 offset = GoalPoint(*goal, pose.position) - pose.position;
+    const auto isGoal = [&](const Ref<Component>& one) { return one.Get() == goal; };
+    const bool isMoney = std::ranges::any_of(_money, isGoal) || std::ranges::any_of(_moneyGuns, isGoal);
+    if (isMoney && Length(WithY(offset, 0)) < 1.5f) _passedMoney.emplace_back(goal);
     if (IsStalled(pose.position)) return BackOff(*goal);
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
     const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
@@ -268,6 +271,7 @@ void Pilot::Survey() {
     Collect<ATM>(*_level, _cashMachines);
     _money.clear();
     _moneyGuns.clear();
+    _passedMoney.clear();
     for (Collider* collider : _level->GetComponentsInChildren<Collider>()) {
         const SceneObject& object = collider->GetSceneObject();
         if (object.HasTag(MoneyStackingWeapon::collectable_money_tag)) _money.emplace_back(collider);
@@ -277,7 +281,11 @@ void Pilot::Survey() {
 
 std::vector<const Component*> Pilot::CourseMoney() const {
     // Once the gun that ends the collecting has been taken, the notes left over are only scenery.
-    const auto isLeft = [](const Ref<Component>& one) { return one && one->GetSceneObject().ActiveInHierarchy(); };
+    const auto isLeft = [this](const Ref<Component>& one) {
+        return one && one->GetSceneObject().ActiveInHierarchy() &&
+               std::ranges::none_of(_passedMoney,
+                                    [&](const Ref<const Component>& passed) { return passed.Get() == one.Get(); });
+    };
     std::vector<const Component*> money;
     if (!_moneyGuns.empty() && std::ranges::none_of(_moneyGuns, isLeft)) return money;
     for (const auto* list : {&_money, &_moneyGuns}) {

@@ -48,6 +48,8 @@ private:
     /// What a carried weapon collects by flying through it, and what completes the collection.
     std::vector<Ref<Component>> _money;
     std::vector<Ref<Component>> _moneyGuns;
+    /// Money that it has flown through and that stayed: the weapon in hand does not collect it.
+    std::vector<Ref<const Component>> _passedMoney;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
     /// A heap that the hand carries, the gates that change it, and the targets it is thrown at.

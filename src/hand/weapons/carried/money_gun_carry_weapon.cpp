@@ -38,7 +38,7 @@ void MoneyGunCarryWeapon::TryTakeGun(SceneObject& object) {
     const Vector3 where = object.GetTransform().Position();
     object.Destroy();
     // Nothing more is collected.
-    collactableCollider->GetSceneObject().Destroy();
+    if (collactableCollider) collactableCollider->GetSceneObject().Destroy();
     onGunCollected.SpawnItem(where);
     _state = State::HoldingGun;
     Later(handEffectSpawnDelay, [this] { ShowGun(onGunStacked); });

@@ -258,28 +258,33 @@ bool MoneyGunWeapon::TargetEnemy::IncreaseShotTime(float delay, float total, flo
 
 void MoneyGunWeapon::TargetEnemy::TryAddShotAnimChangeDuration(float delay, float backDelay) {
     if (_state == TargetState::Shot || !enemy) return;
-    _shotAnimChangeDuration += Time::Delta();
-    if (_shotAnimChangeDuration < delay) return;
+    if (!PoseIsDue(_shotAnimChangeDuration, delay)) return;
     Log::Info("Enemy changed to SHOOT ANIM by money gun");
-    _state = TargetState::Shot;
-    _shotAnimChangeDuration = 0;
-    _returnToNormalDuration = backDelay;
-    enemy->SwitchMode(HoldableCharacter::Mode::Busy);
-    enemy->ragdoll->idleOverrideAnimation = enemy->animationModule.danceDodge;
-    enemy->PlayFace(enemy->faceAnimationModule.scarredAnimTwo);
+    ChangePose(TargetState::Shot, backDelay, enemy->animationModule.danceDodge,
+               enemy->faceAnimationModule.scarredAnimTwo);
 }
 
 void MoneyGunWeapon::TargetEnemy::TryAddMoneyCollectAnimChangeDuration(float delay, float backDelay) {
     if (_state == TargetState::MoneyCollect || !enemy) return;
-    _moneyCollectAnimChangeDuration += Time::Delta();
-    if (_moneyCollectAnimChangeDuration < delay) return;
+    if (!PoseIsDue(_moneyCollectAnimChangeDuration, delay)) return;
     Log::Info("Enemy changed to MONEY COLLECT ANIM by money gun");
-    _state = TargetState::MoneyCollect;
-    _moneyCollectAnimChangeDuration = 0;
+    ChangePose(TargetState::MoneyCollect, backDelay, enemy->animationModule.moneyCollecting,
+               enemy->faceAnimationModule.moneyCollecting);
+}
+
+bool MoneyGunWeapon::TargetEnemy::PoseIsDue(float& counter, float delay) {
+    counter += Time::Delta();
+    if (counter < delay) return false;
+    counter = 0;
+    return true;
+}
+
+void MoneyGunWeapon::TargetEnemy::ChangePose(TargetState state, float backDelay, AnimatorId body, AnimatorId face) {
+    _state = state;
     _returnToNormalDuration = backDelay;
     enemy->SwitchMode(HoldableCharacter::Mode::Busy);
-    enemy->ragdoll->idleOverrideAnimation = enemy->animationModule.moneyCollecting;
-    enemy->PlayFace(enemy->faceAnimationModule.moneyCollecting);
+    enemy->ragdoll->idleOverrideAnimation = body;
+    enemy->PlayFace(face);
 }
 
 void MoneyGunWeapon::TargetEnemy::TryDecreaseForNormalDuration() {

@@ -6,6 +6,7 @@
 
 #include "core/scheduling/routine_manager.h"
 #include "hand/weapons/carried/money_stacking_weapon.h"
+#include "platform/animation/animator_id.h"
 #include "platform/scene/layers.h"
 
 namespace Varkel {
@@ -46,6 +47,10 @@ public:
         float ReturnToNormalDuration() const { return _returnToNormalDuration; }
 
     private:
+        /// Counts a frame on `counter`; once it reaches `delay` it starts again, and the pose is due.
+        static bool PoseIsDue(float& counter, float delay);
+        void ChangePose(TargetState state, float backDelay, AnimatorId body, AnimatorId face);
+
         float _shotTime = 0;
         float _shotAnimChangeDuration = 0;
         float _moneyCollectAnimChangeDuration = 0;
