@@ -27,6 +27,8 @@ constexpr float kStrikeEnd = 0.2f;
 constexpr float kRestReached = 0.5f;
 /// The head hangs once it is this near the grip.
 constexpr float kGripReached = 0.35f;
+/// How fast the pulled head turns upright.
+constexpr float kUprightDegreesPerSecond = 360;
 /// Seconds from the kill to the helper giving the level back.
 constexpr float kHandBackDelay = 1;
 
@@ -133,6 +135,7 @@ void PunchMachine::PunchModule::OnPunchCollision(int index, const Collision& con
     if (++_punchCount == maxPunchCount) {
         _punchCount = 0;
         isFinished = true;
+        _punchMachine->FinishingPunch();
     }
 }
 
@@ -151,13 +154,15 @@ void PunchMachine::HoldModule::SetCharacter(HoldableCharacter& character) {
 void PunchMachine::HoldModule::Update() {
     if (_hasJoint || !_chr) return;
     Rigidbody& head = _chr->bodyReferences.Head();
-    const Vector3 grip = headHoldTransform->Position();
-    const Vector3 toGrip = grip - head.Position();
+    const Pose grip = headHoldTransform->GetPose();
+    const Vector3 toGrip = grip.position - head.Position();
     head.MovePosition(head.Position() + Normalize(toGrip) * pullForce * Time::PhysicsDelta());
+    // The head comes upright on the way, so that the body hangs below it and not out to the side as it was carried.
+    head.MoveRotation(RotateTowards(head.Rotation(), grip.rotation, kUprightDegreesPerSecond * Time::PhysicsDelta()));
     if (Length(toGrip) >= kGripReached) return;
     _hasJoint = true;
     head.SetKinematic(false);
-    head.SetPosition(grip);
+    head.SetPose(grip);
     head.GetSceneObject().AddComponent<HingeJoint>().SetConnectedBody(connectBody.Get());
     punchMachine->ColliderEnabled(true);
     JointActive(true);

@@ -121,12 +121,19 @@ public:
     void ColliderEnabled(bool enabled) const;
     bool IsSpent() const override { return !isEnabled; }
 
-private:
+protected:
+    explicit PunchMachine(std::string name) : Machine(std::move(name)) {}
+
     void Init(const BaseComponent::InitArgs& args) override;
     void NUpdate() override;
-    void TakeOver() override;
     void UpdateModes() override;
-    void KillCharacter();
+    /// Once the fist of the finishing punch is back at rest.
+    virtual void KillCharacter();
+    /// The finishing punch has landed.
+    virtual void FinishingPunch() {}
+
+private:
+    void TakeOver() override;
 };
 
 }  // namespace Varkel::Kolvark

@@ -28,8 +28,8 @@ constexpr float kDetectorSpeed = 40;
 
 }  // namespace
 
-void Slap::HandDetector::Init(Slap& slap) {
-    _slap = &slap;
+void Slap::HandDetector::Init(std::function<void()> onSlap) {
+    _onSlap = std::move(onSlap);
     if (!_body) {
         _body = &GetSceneObject().AddComponent<Rigidbody>();
         _body->SetKinematic(true);
@@ -47,7 +47,7 @@ void Slap::HandDetector::FUpdate(Vector3 headPos, float deltaTime) {
 }
 
 void Slap::HandDetector::OnTriggerEnter(Collider& other) {
-    if (_slap && other.GetSceneObject().GetComponent<HandCharacter>()) _slap->PlayEffect();
+    if (_onSlap && other.GetSceneObject().GetComponent<HandCharacter>()) _onSlap();
 }
 
 void Slap::PlayHitSoundEffect() {
@@ -72,7 +72,7 @@ void Slap::FUpdate() {
     }
     if (!TakeVictim()) return;
 
-    _handDetector->Init(*this);
+    _handDetector->Init([this] { PlayEffect(); });
     // The hand stays in sight and becomes the slapping hand.
     TakeFigure(HandAway::Shown);
     HoldableCharacter& victim = Victim();
@@ -108,8 +108,12 @@ void Slap::HoldCharacter() {
     Pull(body.RightArm(), rightArmPos->Position(), pullForce);
 }
 
+Rigidbody& Slap::SlappingHand() const {
+    return Hand().Body();
+}
+
 void Slap::Tap() {
-    Rigidbody& hand = Hand().Body();
+    Rigidbody& hand = SlappingHand();
     const Vector3 from = hand.Position();
     const Vector3 to = (_leftToRight ? righthandPos : lefthandPos)->Position();
     hand.MovePosition(from + slapSpeed * (to - from) * Time::PhysicsDelta());
@@ -119,15 +123,22 @@ void Slap::GetInput() {
     if (!HasCharacter()) return;
     const bool pressed = Pressed();
     // Once the last slap has landed, the kill is on its way and further slaps would count toward the next victim.
-    if (pressed && !_previousInput && !_killPending) {
-        _leftToRight = !_leftToRight;
-        if (++_slapCounter >= slapCountToDieCharacter) {
-            _slapCounter = 0;
-            _killPending = true;
-            Frames().DoAction([this] { KillTheCharacter(); }, kKillDelay);
-        }
-    }
+    if (pressed && !_previousInput && !_killPending) CountSlap();
     _previousInput = pressed;
+}
+
+void Slap::CountSlap() {
+    _leftToRight = !_leftToRight;
+    if (++_slapCounter < slapCountToDieCharacter) return;
+    _slapCounter = 0;
+    _killPending = true;
+    Frames().DoAction([this] { KillTheCharacter(); }, kKillDelay);
+}
+
+void Slap::Unseat() {
+    _killPending = false;
+    _handDetector->Stop();
+    slapEffect->GetTransform().SetParent(&GetTransform(), Keep::Local);
 }
 
 void Slap::PlayEffect() {
@@ -141,9 +152,8 @@ void Slap::PlayEffect() {
 }
 
 void Slap::KillTheCharacter() {
-    _killPending = false;
     tapTapEffect->Stop();
-    _handDetector->Stop();
+    Unseat();
     HandCharacter& hand = Hand();
     PlaceHand(TurnedBack(hand.GetTransform().Position()));
     HoldableCharacter& victim = Victim();
@@ -153,7 +163,6 @@ void Slap::KillTheCharacter() {
     // The hand is the player's again at once; the camera stays a moment longer.
     hand.SetInputHandlingDisabled(false);
     ForgetCharacter();
-    slapEffect->GetTransform().SetParent(&GetTransform(), Keep::Local);
     Steps().DoAction(
         [this] {
             if (!HasCharacter()) HandBack();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/reusable_reference.h"
 #include "fatalities/modules/rigidbody_dragger.h"
@@ -23,14 +25,15 @@ public:
         VARKEL_TYPE(HandDetector, Behaviour);
 
     public:
-        void Init(Slap& slap);
+        /// `onSlap` runs when a hand passes through the box.
+        void Init(std::function<void()> onSlap);
         void FUpdate(Vector3 headPos, float deltaTime);
         void Stop() { _dragger.StopDrag(); }
 
     private:
         void OnTriggerEnter(Collider& other) override;
 
-        Slap* _slap = nullptr;
+        std::function<void()> _onSlap;
         Ref<Rigidbody> _body;
         RigidbodyDragger _dragger;
         Pose _pose;
@@ -59,17 +62,29 @@ public:
     bool KillPending() const { return _killPending; }
     const HandDetector* HandBox() const { return _handDetector.Get(); }
 
-private:
+protected:
+    explicit Slap(std::string name) : Station(std::move(name)) {}
+
     void Init(const BaseComponent::InitArgs& args) override;
     void FUpdate() override;
-    bool TakeVictim();
     void HoldCharacter();
     void Tap();
-    void GetInput();
+    /// The hand that swings through the face.
+    virtual Rigidbody& SlappingHand() const;
+    /// Each frame: a tap is a slap.
+    virtual void GetInput();
+    /// One swing to the other side; the last one schedules the kill.
+    void CountSlap();
     void PlayEffect();
-    void KillTheCharacter();
+    virtual void KillTheCharacter();
     void ReEnable();
+    /// The hold of the figure in the chair ends: the box lets go and the burst goes back to the machine.
+    void Unseat();
 
+private:
+    bool TakeVictim();
+
+protected:
     int _slapCounter = 0;
     bool _previousInput = false;
     bool _leftToRight = false;

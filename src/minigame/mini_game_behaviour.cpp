@@ -93,6 +93,11 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
+    if (hand == HandAway::NoHand) {
+        Helper().SetActive(*this, true);
+        StunCharacter();
+        return;
+    }
     if (hand == HandAway::Holding) {
         Helper().SetActive(*this, true);
         return;
@@ -182,6 +187,7 @@ void MiniGameBehaviour::Kill(Remains remains) const {
         case Remains::Body: return Victim().Die();
         case Remains::Gone: return Victim().Die(/*deactivate=*/true);
         case Remains::Statue: return Victim().Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
+        case Remains::Spared: return;
     }
 }
 

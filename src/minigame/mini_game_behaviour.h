@@ -51,6 +51,8 @@ enum class HandAway {
     HiddenAfterHelper,
     /// Hidden in flight, once the helper already has the level; the figure is left as it is, for the scene to pose.
     HiddenForTheScene,
+    /// No hand brings it: the figure stood ready in the scene, and the hand, if any, is held elsewhere.
+    NoHand,
     /// As `HiddenAfterHelper`, but the figure is not made limp: the scene moves it as it stands.
     HiddenAfterHelperAwake,
     /// Left where it is, once the helper has taken the level while the hand still carries the figure, so that the
@@ -76,6 +78,8 @@ enum class Remains {
     Gone,
     /// The figure as it stands, uncoloured.
     Statue,
+    /// Untouched: the scene deals its own blow, before or after the end sequence begins.
+    Spared,
 };
 
 /// How a scene ends once the figure has been killed.

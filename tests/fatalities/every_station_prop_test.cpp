@@ -1,8 +1,6 @@
 // What every prop that finishes characters off owes the player. Every template in templates/station_props joins by
 // itself: the hand picks it up and carries it to an enemy, working it by the input that it declares.
 
-#include <filesystem>
-
 #include "characters/character/holdable_character.h"
 #include "control/controls.h"
 #include "fatalities/props/station_prop.h"
@@ -10,20 +8,14 @@
 #include "minigame/mini_game_helper.h"
 #include "platform/assets/assets.h"
 #include "platform/render/camera.h"
+#include "support/asset_listing.h"
 #include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 std::vector<std::string> PropTemplates() {
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/templates/station_props";
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem());
-    }
-    std::ranges::sort(names);
-    return names;
+    return TemplatesIn("templates/station_props");
 }
 
 /// The prop and its enemy, with the steps that every prop's scene goes through.

@@ -1,12 +1,9 @@
 // What every station owes the player. Every template in templates/stations joins by itself, and is played by the
 // input that it declares.
 
-#include <filesystem>
-
 #include "control/controls.h"
-#include "flow/menus/pause_menu.h"
-#include "platform/assets/assets.h"
 #include "platform/render/camera.h"
+#include "support/asset_listing.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -17,14 +14,7 @@ using Input = TestStation::Input;
 /// The stations' templates, by their names below templates/stations: every file there but the base. Shared parts
 /// and bases of several stations belong in templates/stations/parts.
 std::vector<std::string> StationTemplates() {
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/templates/stations";
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json" && entry.path().stem() != "base") names.push_back(entry.path().stem());
-    }
-    std::ranges::sort(names);
-    return names;
+    return TemplatesIn("templates/stations", "base");
 }
 
 class EveryStation : public testing::TestWithParam<std::string> {
@@ -70,24 +60,9 @@ TEST_P(EveryStation, KillsWhoeverIsBroughtFromAnySideAndGivesTheHandBack) {
 
 TEST_P(EveryStation, StandsStillInAPauseAtAnyMomentAndThenWinsTheLevel) {
     TestStation game({.path = Path(), .bystander = false});
-    game.Flow().pauseMenu.menuRes = Assets::Load<PauseMenu>("templates/menus/pause");
-    game.Flow().pauseMenu.EnsureInit();
     ASSERT_TRUE(game.Bring());
-
-    for (int pauses = 0; !game.Play(
-             game.GetStation().input, [&] { return !game.Helper().IsActive(); }, 0.3f);
-         ++pauses) {
-        ASSERT_LT(pauses, 200);
-        ASSERT_TRUE(game.Flow().PauseGame(*game.Flow().TopMenu()));
-        game.AwaitMenu<PauseMenu>();
-        const float stopped = Time::PhysicsNow();
-        game.RunFrames(5);
-        ASSERT_EQ(Time::PhysicsNow(), stopped);
-        game.Tap("Continue");
-        ASSERT_GT(Time::Scale(), 0);
-        ASSERT_TRUE(game.Game().GetControls().Active());
-    }
-    EXPECT_EQ(Time::Scale(), 1);
+    game.PlayPausing(game.GetStation().input, [&] { return !game.Helper().IsActive(); });
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(game.RunUntil([&] { return game.Player().IsFinished(); }, 1));
 }
 

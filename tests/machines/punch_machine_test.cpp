@@ -1,5 +1,9 @@
 #include "machines/punch_machine.h"
 
+#include "machines/gate/punch_machine_atm.h"
+#include "platform/physics3d/collider.h"
+#include "platform/scene/scene_object.h"
+
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
@@ -85,6 +89,29 @@ TEST_F(PunchMachineTest, OneFistIsRefused) {
     PunchMachine::PunchModule module = machine.punchModule;
     module.punchBodies.resize(1);
     EXPECT_THROW(module.Init(machine), ArgumentError);
+}
+
+TEST(PunchMachineAtmTest, StrikesByItselfAfterThePaymentAndGivesTheHandBackAtItsExit) {
+    TestStation game{{.path = "templates/stations/gated/punch_atm", .bystander = false}};
+    auto& machine = game.GetStation<PunchMachineATM>();
+    ASSERT_TRUE(game.RunUntil([&] { return machine.holdModule.HasJoint(); }, 3));
+    HandCharacter& hand = game.Hand();
+    game.GiveBills(machine._atm->fatalityCost);
+    ASSERT_TRUE(game.Play(
+        TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
+    EXPECT_FALSE(machine.punchModule.IsPunching());
+    ASSERT_TRUE(game.RunUntil([&] { return machine.AtmEnter(); }, 4));
+    EXPECT_FALSE(machine.punchModule.IsPunching());
+    game.RunSeconds(machine.punchTime + 0.05f);
+    EXPECT_TRUE(machine.punchModule.IsPunching());
+    EXPECT_TRUE(machine.atmCollider->Enabled());
+    HoldableCharacter& victim = *machine.Character();
+    ASSERT_TRUE(game.RunUntil([&] { return machine.punchModule.isFinished; }, 15));
+    EXPECT_FALSE(machine.atmCollider->Enabled());
+    ASSERT_TRUE(game.RunUntil([&] { return victim.IsDead(); }, 3));
+    EXPECT_NEAR(Distance(hand.GetTransform().Position(), machine.afterHandPos->Position()), 0, 1);
+    EXPECT_FALSE(hand.InputHandlingDisabled());
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 4));
 }
 
 }  // namespace

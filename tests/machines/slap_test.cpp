@@ -1,5 +1,8 @@
 #include "machines/slap.h"
 
+#include "machines/gate/slap_atm.h"
+#include "platform/scene/scene_object.h"
+
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
@@ -86,6 +89,30 @@ TEST_F(SlapTest, TheSwingingHandPassesThroughTheHeadAndSmacksIt) {
     EXPECT_GT(std::abs(before), 1.5f);
     EXPECT_LT(before * side(), 0);
     EXPECT_GT(machine.slapEffect->RunId(), runs);
+}
+
+TEST(SlapAtmTest, SlapsByItselfAfterThePaymentAndCountsNothingWhileTheKillIsPending) {
+    // Slaps come faster than the kill's delay: those in between must not count toward another kill.
+    TestStation game{{.path = "templates/stations/gated/slap_atm",
+                      .keys = R"("components": { "SlapATM": { "slapTime": 0.1, "slapCountToDieCharacter": 2 } })",
+                      .bystander = false}};
+    auto& machine = game.GetStation<SlapATM>();
+    HandCharacter& hand = game.Hand();
+    game.GiveBills(machine._atm->fatalityCost);
+    ASSERT_TRUE(game.Play(
+        TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
+    ASSERT_TRUE(game.RunUntil([&] { return machine.AtmEnter(); }, 4));
+    EXPECT_EQ(machine.SlapCount(), 0);
+    ASSERT_TRUE(game.RunUntil([&] { return machine.KillPending(); }, 2));
+    HoldableCharacter& victim = *machine.chr;
+    game.RunSeconds(0.25f);
+    EXPECT_EQ(machine.SlapCount(), 0);
+    EXPECT_FALSE(victim.IsDead());
+    ASSERT_TRUE(game.RunUntil([&] { return victim.IsDead(); }, 1));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(machine.SlapCount(), 0);
+    EXPECT_FALSE(machine.handCharacter->hideHandModule.Visible());
+    EXPECT_FALSE(hand.InputHandlingDisabled());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "hand/weapons/power_up_menu.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "machines/fun_fair.h"
+#include "machines/gate/atm.h"
 #include "meta/chests/chest_key.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/markets/mini_market.h"
@@ -379,6 +380,8 @@ void Pilot::Survey() {
     Collect<FestFinish>(*_level, _targets);
     _gatherers.clear();
     Collect<MultipleHold>(*_level, _gatherers);
+    _cashMachines.clear();
+    Collect<ATM>(*_level, _cashMachines);
     _money.clear();
     _moneyGuns.clear();
     _passedMoney.clear();
@@ -447,6 +450,14 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
             if (weapon && !weapon.As<AutoThrowable>()->IsTaken()) weapons.push_back(weapon.Get());
         }
         if (const Component* weapon = Nearest(weapons, position, _givenUp.Get())) return weapon;
+    }
+    // A hand with bills pays at a cash machine that has not been settled yet, by flying into it.
+    if (const ATMHand* bills = ATMHand::Of(hand); bills && bills->HasBills()) {
+        std::vector<const Component*> gates;
+        for (const Ref<Component>& gate : _cashMachines) {
+            if (gate && !gate.As<ATM>()->AtmSectionIsFinished()) gates.push_back(gate.Get());
+        }
+        if (const Component* gate = Nearest(gates, position, _givenUp.Get())) return gate;
     }
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;

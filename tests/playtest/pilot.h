@@ -70,6 +70,8 @@ private:
     std::vector<Ref<Component>> _targets;
     /// Props that pick up whoever they touch, to be carried on to a finisher.
     std::vector<Ref<Component>> _gatherers;
+    /// Cash machines in front of the machines behind them.
+    std::vector<Ref<Component>> _cashMachines;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;

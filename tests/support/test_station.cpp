@@ -1,5 +1,11 @@
 #include "support/test_station.h"
 
+#include "control/controls.h"
+#include "flow/menus/pause_menu.h"
+#include "machines/gate/atm.h"
+#include "platform/assets/assets.h"
+#include "platform/scene/scene_object.h"
+
 namespace Varkel::Kolvark {
 namespace {
 
@@ -82,6 +88,29 @@ void TestStation::TapOnce() {
 
 void TestStation::Film() {
     if (_screen && _filmedFrames++ % kFramesPerPicture == 0) _screen->Draw();
+}
+
+void TestStation::PlayPausing(Input input, const std::function<bool()>& done) {
+    Flow().pauseMenu.menuRes = Assets::Load<PauseMenu>("templates/menus/pause");
+    Flow().pauseMenu.EnsureInit();
+    for (int pauses = 0; !Play(input, done, 0.3f); ++pauses) {
+        ASSERT_LT(pauses, 200);
+        ASSERT_TRUE(Flow().PauseGame(*Flow().TopMenu()));
+        AwaitMenu<PauseMenu>();
+        const float stopped = Time::PhysicsNow();
+        RunFrames(5);
+        ASSERT_EQ(Time::PhysicsNow(), stopped);
+        Tap("Continue");
+        ASSERT_GT(Time::Scale(), 0);
+        ASSERT_TRUE(Game().GetControls().Active());
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+void TestStation::GiveBills(int count) {
+    SceneObject& holder = SceneObject::Create("Bills", &Hand().GetTransform());
+    for (int i = 0; i < count; ++i) SceneObject::Create("Bill", &holder.GetTransform());
+    Hand().GetSceneObject().AddComponent<ATMHand>().moneyHolder = holder.GetTransform();
 }
 
 }  // namespace Varkel::Kolvark

@@ -59,6 +59,11 @@ public:
     [[nodiscard]] bool PlayToEnd() { return PlayToEnd(GetStation().input); }
     /// One press and release, long enough for a physics step to see each.
     void TapOnce();
+    /// Puts `count` bills on the hand itself, for a cash machine to take.
+    void GiveBills(int count);
+    /// Plays by `input` until `done`, pausing every third of a second, and checks that nothing moves in a pause and
+    /// that the controls come back after it.
+    void PlayPausing(Input input, const std::function<bool()>& done);
 
 private:
     void Film();

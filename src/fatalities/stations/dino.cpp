@@ -7,6 +7,7 @@
 #include "core/effects/a_reusable_item.h"
 #include "fatalities/props/extra_models.h"
 #include "fatalities/props/tree.h"
+#include "fatalities/stations/dino_scene.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/animation/animator.h"
@@ -69,49 +70,27 @@ void Dino::Attack() {
     Time::SetPhysicsDelta(std::min(_defaultDt, dino.gameDeltaTime));
     _stepShortened = true;
 
-    Victim().ragdoll->puppet->muscleDamper = dino.muscleDamper;
-    for (const Ref<Tree>& tree : treeModule.trees) tree->PlayAnimation(tree->action);
+    DinoScene::Rise(dino, animationModule, treeModule, Victim());
     ShowHint(false);
-    dino.dino->SetActive(true);
-    dino.dino->GetTransform().SetPosition(Victim().bodyReferences.Head().Position() - kUp * dino.descentHeight);
 
     Frames().DoAction([this] { FinishAttack(); }, dino.attackTime);
     Frames().DoAction([this] { Bite(); }, dino.attachTime);
     Frames().DoAction([this] { SpawnSkeleton(); }, dino.skeletonSpawnTime);
-
-    const std::vector<AnimatorId>& attacks = animationModule.attacks;
-    if (animationModule.animator && !attacks.empty()) {
-        animationModule.animator->Play(attacks[Random().Range(0, static_cast<int>(attacks.size()))]);
-    }
     SoundPlayer().Aux(0).Play();
     SoundPlayer().Aux(1).Play();
 }
 
 void Dino::Bite() {
-    _savedHeadPos = holdModule.headPos;
-    holdModule.headPos = attackModule.dinoMouth;
+    _savedHeadPos = DinoScene::Bite(attackModule, holdModule, treeModule);
     _currentShake = holdModule.shakeMagnitude;
     Frames().DoAction([this] { _currentShake = 0; }, holdModule.shakeTime);
-    if (attackModule.vibration) attackModule.vibration->Play();
-    for (const Ref<Tree>& tree : treeModule.trees) tree->PlayAnimation(tree->cycle);
     shakeEffect.Play(Player());
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
 }
 
 void Dino::SpawnSkeleton() {
-    if (!HasCharacter()) return;
-    const auto* looks = Victim().GetComponent<ExtraModels>();
-    if (!looks || !looks->skelly) return;
-    SceneObject& bones = Instantiate(
-        *looks->skelly, Placement{attackModule.dino->GetTransform().Parent(), attackModule.skeleton->GetPose()});
-    const Transform& frame = bones.GetTransform();
-    for (int i = 0; i < frame.ChildCount(); ++i) {
-        SceneObject& bone = frame.GetChild(i).GetSceneObject();
-        bone.AddComponent<Rigidbody>();
-        bone.AddComponent<BoxCollider>();
-    }
-    bones.SetActive(true);
+    if (HasCharacter()) DinoScene::SpawnSkeleton(attackModule, Victim());
 }
 
 void Dino::FinishAttack() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fatalities/stations/dino.h"
+
+namespace Varkel::Kolvark {
+
+/// The steps of a dinosaur's bite that the stations with one share.
+namespace DinoScene {
+
+/// The dinosaur comes up below the figure's head, the trees start to shake, and one of its attacks plays.
+void Rise(Dino::DinoModule& dino, const Dino::AnimationModule& animation, const Dino::TreeModule& trees,
+          HoldableCharacter& victim);
+/// The jaws close: from now on the head is dragged into the mouth, shaking for a moment. Gives the hold target that
+/// the head had before, and how far it shakes.
+Ref<Transform> Bite(const Dino::DinoModule& dino, Dino::HoldModule& hold, const Dino::TreeModule& trees);
+/// What is left of the figure: its skeleton at the dinosaur's skeleton pose, if its looks have one.
+void SpawnSkeleton(const Dino::DinoModule& dino, const HoldableCharacter& victim);
+
+}  // namespace DinoScene
+}  // namespace Varkel::Kolvark
