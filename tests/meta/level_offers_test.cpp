@@ -40,20 +40,20 @@ struct LevelOffers : testing::Test {
 };
 
 TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
-    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the nunchaku costs the last price.
-    const int chainsaw = 4, nunchaku = 2;
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
+    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the laser costs the last price.
+    const int chainsaw = 4, laser = 11;
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Laser")));
     TakeFreeOffer();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
     EXPECT_EQ(game.Progress().TotalScore(), 500);
     EXPECT_THAT(game.EventNames(), testing::Contains("free_Chainsaw"));
 
-    game.Tap(Offer("Nunchaku"));
-    EXPECT_EQ(WeaponCount(nunchaku), 1);
+    game.Tap(Offer("Laser"));
+    EXPECT_EQ(WeaponCount(laser), 1);
     EXPECT_EQ(game.Progress().TotalScore(), 360);
     game.Restart();
     EXPECT_EQ(WeaponCount(chainsaw), 2);
-    EXPECT_EQ(WeaponCount(nunchaku), 1);
+    EXPECT_EQ(WeaponCount(laser), 1);
     EXPECT_EQ(game.Progress().TotalScore(), 360);
 }
 
