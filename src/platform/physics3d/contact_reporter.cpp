@@ -28,6 +28,9 @@ constexpr float kNarrow = 5;
 /// More than the rounding of a box's ends, which the final test does not share.
 constexpr float kSlack = 0.01f;
 
+/// The sweep's lists of open spans.
+enum { kMobileTriggers, kStaticTriggers, kMobileSolids, kStaticSolids };
+
 }  // namespace
 
 void ContactReporter::AddContact(Collider& a, Collider& b, ContactPoint contact, Vector3 impulse, int subStep) {
@@ -83,19 +86,22 @@ void ContactReporter::FindOverlaps(std::span<Collider* const> colliders) {
     }
     std::ranges::sort(_sweep, {}, &Span::start);
 
-    _openTriggers.clear();
-    _openSolids.clear();
+    // A pair needs a trigger in it, and something that moves: static colliders are only paired with mobile ones.
+    for (auto& open : _open) open.clear();
     const auto close = [](std::vector<const Span*>& open, float before) {
         std::erase_if(open, [before](const Span* span) { return span->end + kSlack < before; });
     };
+    const auto meet = [&](const Span& span, std::vector<const Span*>& open) {
+        close(open, span.start);
+        for (const Span* other : open) TestOverlap(*other->collider, *span.collider);
+    };
     for (const Span& span : _sweep) {
-        close(_openTriggers, span.start);
-        for (const Span* open : _openTriggers) TestOverlap(*open->collider, *span.collider);
-        if (span.collider->_isTrigger) {
-            close(_openSolids, span.start);
-            for (const Span* open : _openSolids) TestOverlap(*open->collider, *span.collider);
-        }
-        (span.collider->_isTrigger ? _openTriggers : _openSolids).push_back(&span);
+        const bool isTrigger = span.collider->_isTrigger, isMobile = span.collider->IsMobile();
+        meet(span, _open[kMobileTriggers]);
+        if (isMobile) meet(span, _open[kStaticTriggers]);
+        if (isTrigger) meet(span, _open[kMobileSolids]);
+        if (isTrigger && isMobile) meet(span, _open[kStaticSolids]);
+        _open[(isTrigger ? kMobileTriggers : kMobileSolids) + (isMobile ? 0 : 1)].push_back(&span);
     }
     for (size_t i = 0; i < _wide.size(); ++i) {
         Collider& wide = *_wide[i];

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "platform/physics3d/collision.h"
 #include "platform/physics3d/touch_tracker.h"
@@ -49,7 +51,7 @@ private:
     // Kept from step to step for their storage only.
     std::vector<Collider*> _watched, _wide;
     std::vector<Span> _sweep;
-    std::vector<const Span*> _openTriggers, _openSolids;
+    std::array<std::vector<const Span*>, 4> _open;
 };
 
 }  // namespace Varkel
