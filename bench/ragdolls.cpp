@@ -50,12 +50,10 @@ struct StepTimer : System {
     double seconds = 0;
 };
 
-void Ragdolls(benchmark::State& state) {
-    Engine engine({});
+/// Sets the figures running from their starts, lets them settle, and times a frame for each iteration of `state`.
+/// The frame's timer starts at the first physics-step hook, so a `StepTimer::Starter` must be made before the figures.
+void TimeRunningFigures(benchmark::State& state, Engine& engine, std::vector<Figure>& figures) {
     const StepTimer& timer = Engine::Get<StepTimer>();
-    SceneObject::Create().AddComponent<StepTimer::Starter>();
-    AddFloor();
-    std::vector<Figure> figures(size_t(state.range(0)));
     for (size_t i = 0; i < figures.size(); ++i) {
         figures[i].puppet.Teleport({StartOf(int(i))});
         figures[i].Run(kSpeed, kTurnSpeed);
@@ -66,14 +64,21 @@ void Ragdolls(benchmark::State& state) {
         engine.RunFrame(kStep);
         state.SetIterationTime(timer.seconds);
     }
+}
+
+void Ragdolls(benchmark::State& state) {
+    Engine engine({});
+    SceneObject::Create().AddComponent<StepTimer::Starter>();
+    AddFloor();
+    std::vector<Figure> figures(size_t(state.range(0)));
+    TimeRunningFigures(state, engine, figures);
     state.counters["drift"] = figures.back().Drift();
 }
 
-/// `Ragdolls` among standing cacti whose spikes are triggers: ten figures, and a cactus of twelve spikes every three
-/// units across their field, so that the trigger search has many watched colliders and few that meet.
+/// `Ragdolls` among standing cacti whose spikes are triggers: ten figures, and N by N cacti of twelve spikes, three
+/// units apart, at one end of their field, so that the trigger search has many watched colliders and few that meet.
 void RagdollsAmongTriggers(benchmark::State& state) {
     Engine engine({});
-    const StepTimer& timer = Engine::Get<StepTimer>();
     SceneObject::Create().AddComponent<StepTimer::Starter>();
     AddFloor();
     for (int x = 0; x < state.range(0); ++x) {
@@ -87,16 +92,7 @@ void RagdollsAmongTriggers(benchmark::State& state) {
         }
     }
     std::vector<Figure> figures(10);
-    for (size_t i = 0; i < figures.size(); ++i) {
-        figures[i].puppet.Teleport({StartOf(int(i))});
-        figures[i].Run(kSpeed, kTurnSpeed);
-    }
-    for (int step = 0; step < 50; ++step) engine.RunFrame(kStep);
-
-    for (auto _ : state) {
-        engine.RunFrame(kStep);
-        state.SetIterationTime(timer.seconds);
-    }
+    TimeRunningFigures(state, engine, figures);
 }
 
 /// The figures of `Ragdolls` as nothing but Bullet objects, chasing a recording of one lap of the animation.
