@@ -5,8 +5,10 @@
 #include "characters/body/character_cutter.h"
 #include "characters/character/holdable_character.h"
 #include "characters/driver/ragdoll_character.h"
+#include "core/effects/a_reusable_item.h"
 #include "core/geometry/line_3d.h"
 #include "hand/hand_character.h"
+#include "machines/vertical_split.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/configurable_joint.h"
@@ -24,7 +26,7 @@ VARKEL_FIELDS(ExtendedHand::ArmModule, line3d, Hand, targetBone, stretchAmount, 
               idleHandRotation, attackHandRotation);
 VARKEL_FIELDS(ExtendedHand::AttackModule, animators, holdLimbAnim, holdHead, idleAnim, arrivalTime, tearTime,
               tearAmount, attackType, leftHandTarget, rightHandTarget);
-VARKEL_FIELDS(ExtendedHand, attackModule, rightArmModule, leftArmModule, handLayer, holdableLayer);
+VARKEL_FIELDS(ExtendedHand, attackModule, rightArmModule, leftArmModule, handLayer, holdableLayer, tearEffect);
 
 namespace {
 
@@ -173,6 +175,7 @@ void ExtendedHand::AttackModule::Attack(HoldableCharacter& character) {
     _extendedHand->leftArmModule.SetIsAttacking(true);
     _extendedHand->rightArmModule.SetIsAttacking(true);
     ExtendedHand& station = *_extendedHand;
+    station.Sounds(kReachSound).Play();
     Ref<HoldableCharacter> target = &character;
     Vector3 last = character.CurrentPosition().position - station.GetTransform().Position();
     TurnCamera([&station, target, last]() mutable {
@@ -256,6 +259,7 @@ void ExtendedHand::AttackModule::MoveToCharacter() {
 void ExtendedHand::AttackModule::TearLimb() {
     if (!_cutted) {
         _cutted = true;
+        ShowTheTear();
         if (attackType == AttackType::Cut) {
             if (_target) Cut(*_target);
         } else if (_target) {
@@ -288,42 +292,25 @@ void ExtendedHand::AttackModule::TearLimb() {
     pull(*_extendedHand->rightArmModule.Hand, _rightTarget);
 }
 
+void ExtendedHand::AttackModule::ShowTheTear() const {
+    ExtendedHand& station = *_extendedHand;
+    station.Sounds(kTearSound).Play();
+    if (!station.tearEffect || !_target) return;
+    const Vector3 between = (station.leftArmModule.Hand->GetTransform().Position() +
+                             station.rightArmModule.Hand->GetTransform().Position()) *
+                            0.5f;
+    station.tearEffect->GetTransform().SetPosition(
+        attackType == AttackType::Cut ? _target->bodyReferences.Hip().Position() : between);
+    station.tearEffect->Play();
+}
+
 void ExtendedHand::AttackModule::BreakOffLimb(Rigidbody& body) const {
     Puppet& puppet = *_target->ragdoll->puppet;
     if (const Muscle* muscle = puppet.FindMuscle(body)) puppet.Sever(muscle->Index());
 }
 
 void ExtendedHand::AttackModule::Cut(HoldableCharacter& character) const {
-    CharacterCutter& cutter = CharacterCutter::GetOrCreate(character);
-    cutter.SwitchToCutMode(this, /*showBones=*/false);
-    const CharacterBodyReferences& body = character.bodyReferences;
-    const Vector3 right = _extendedHand->GetTransform().Right();
-    const Plane plane = Plane::FromNormalAndPoint(right, body.Hip().Position() + right * 0.1f);
-    const Plane backup = Plane::FromNormalAndPoint({0, 0, 1}, kZero);
-    Rigidbody& head = body.Head();
-    Rigidbody* headPart = cutter.Cut2Pieces(plane, head, backup);
-    if (headPart) {
-        if (Transform* hipParent = body.Hip().GetTransform().Parent()) headPart->GetTransform().SetParent(hipParent);
-    }
-    Rigidbody* hipPart = cutter.Cut2Pieces(plane, body.Hip(), backup);
-    auto loosen = [](Rigidbody& part) {
-        part.SetKinematic(false);
-        part.SetCollisionDetection(CollisionDetection::Continuous);
-        part.SetInterpolation(RigidbodyInterpolation::Interpolate);
-    };
-    if (headPart) {
-        loosen(*headPart);
-        Transform& parts = headPart->GetTransform();
-        if (parts.ChildCount() > 0) parts.GetChild(0).GetSceneObject().AddComponent<MeshCollider>().SetConvex(true);
-        auto& joint = headPart->GetSceneObject().AddComponent<ConfigurableJoint>();
-        joint.SetAllMotions(JointMotion::Locked);
-        if (hipPart) joint.SetConnectedBody(hipPart);
-        headPart->AddForce(right * 500.0f);
-    }
-    if (auto* headJoint = head.GetSceneObject().GetComponent<ConfigurableJoint>()) {
-        headJoint->SetAllMotions(JointMotion::Locked);
-    }
-    if (hipPart) loosen(*hipPart);
+    SplitDownTheMiddle(character, _extendedHand->GetTransform().Right(), 500.0f, this);
 }
 
 void ExtendedHand::AttackModule::KillCharacter() {
@@ -335,6 +322,7 @@ void ExtendedHand::AttackModule::KillCharacter() {
     }
     _state = AttackState::Waiting;
     _stateStartTime = Time::PhysicsNow();
+    _extendedHand->Sounds(kDrawBackSound).Play();
     animators[0]->Play(idleAnim);
     animators[1]->Play(idleAnim);
     const Vector3 forward = _cameraForward;

@@ -8,6 +8,7 @@
 #include "platform/scene/layers.h"
 
 namespace Varkel {
+class AReusableItem;
 class Line3D;
 class Rigidbody;
 }  // namespace Varkel
@@ -60,6 +61,9 @@ class ExtendedHand : public Station {
         bool _isAttacking = false;
     };
 
+    /// Sound groups by name: the arms shoot out, tear, and draw back.
+    static constexpr std::string_view kReachSound = "reach", kTearSound = "tear", kDrawBackSound = "drawBack";
+
     /// Reaches for a character, tears and kills, and draws the arms back.
     struct AttackModule {
         VARKEL_RECORD(AttackModule);
@@ -90,6 +94,8 @@ class ExtendedHand : public Station {
         void BreakOffLimb(Rigidbody& body) const;
         void Cut(HoldableCharacter& character) const;
         void TurnCamera(std::function<Vector3()> toward) const;
+        /// The sound and the burst of the parts coming off.
+        void ShowTheTear() const;
         float Elapsed(float duration) const;
 
         ExtendedHand* _extendedHand = nullptr;
@@ -106,6 +112,8 @@ class ExtendedHand : public Station {
     Layer handLayer;
     /// Characters whose object is on this layer are not collected.
     Layer holdableLayer{-1};
+    /// Bursts where the arms tear the parts off, or cut. Optional.
+    Ref<AReusableItem> tearEffect;
 
     ExtendedHand() : Station("ExtendedHand") {}
 

@@ -117,20 +117,28 @@ void MiniGameBehaviour::SetCharacter(HoldableCharacter& character) {
 }
 
 void MiniGameBehaviour::TakeFigure(HandAway hand) {
-    if (hand == HandAway::HiddenAfterHelper) {
+    if (hand == HandAway::HiddenAfterHelper || hand == HandAway::HiddenAfterHelperAwake) {
         Helper().SetActive(*this, true);
         SetHandActive(false);
         Hand().ReleaseObject();
-        StunCharacter();
+        if (hand == HandAway::HiddenAfterHelper) StunCharacter();
         return;
     }
     Hand().ReleaseObject();
     if (hand == HandAway::HiddenForTheScene) return SetHandActive(false);
-    if (hand != HandAway::Shown) SetHandActive(false);
+    const bool shown = hand == HandAway::Shown || hand == HandAway::ShownAwake;
+    if (!shown) SetHandActive(false);
     // The helper cannot do this, since nobody carries the figure any more.
     if (hand != HandAway::HiddenInFlight) Hand().SetInputHandlingDisabled(true);
     Helper().SetActive(*this, true);
-    StunCharacter();
+    if (hand != HandAway::ShownAwake) StunCharacter();
+}
+
+void MiniGameBehaviour::HandFigureOn() {
+    Helper().SetActive(*this, false);
+    SetHandActive(false);
+    Hand().SetInputHandlingDisabled(false);
+    GripByTheHead();
 }
 
 void MiniGameBehaviour::HandBack() {
@@ -152,7 +160,7 @@ Pose MiniGameBehaviour::TurnedBack(Vector3 point) const {
 }
 
 void MiniGameBehaviour::Finish(Ending ending) {
-    Kill(ending.remains);
+    if (!ending.killWhenTheHandComesBack) Kill(ending.remains);
     const FatalityEndSequence::SlowDown slowDown = ending.slowDown;
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper, slowDown,
                              [this, ending = std::move(ending)] { HandBackAt(ending); });
@@ -160,12 +168,13 @@ void MiniGameBehaviour::Finish(Ending ending) {
 }
 
 void MiniGameBehaviour::Finish(float secondsToHandBack, Ending ending) {
-    Kill(ending.remains);
+    if (!ending.killWhenTheHandComesBack) Kill(ending.remains);
     Steps().DoAction([this, ending = std::move(ending)] { HandBackAt(ending); }, secondsToHandBack);
     ShowHint(false);
 }
 
 void MiniGameBehaviour::HandBackAt(const Ending& ending) {
+    if (ending.killWhenTheHandComesBack) Kill(ending.remains);
     if (ending.then) ending.then();
     if (ending.handAt) {
         HandBack(TurnedBack(ending.handAt->Position()));

@@ -38,11 +38,15 @@ enum class HandAway {
     HiddenInFlight,
     /// Left where it is, its input off.
     Shown,
+    /// Left where it is, its input off, and the figure is not made limp.
+    ShownAwake,
     /// Hidden, but only once the helper has taken the level while the hand still carries the figure, so that the
     /// helper switches the hand's input off and gives it back when it lets the level go.
     HiddenAfterHelper,
     /// Hidden in flight, once the helper already has the level; the figure is left as it is, for the scene to pose.
     HiddenForTheScene,
+    /// As `HiddenAfterHelper`, but the figure is not made limp: the scene moves it as it stands.
+    HiddenAfterHelperAwake,
 };
 
 /// What a kill leaves of the figure.
@@ -64,6 +68,8 @@ struct Ending {
     const Transform* handAt = nullptr;
     /// Restores what the scene changed, just before the hand comes back. It may be empty.
     std::function<void()> then;
+    /// The figure dies only as the hand comes back, before `then`, rather than at once.
+    bool killWhenTheHandComesBack = false;
 };
 
 /// What every station, machine, power-up and carried weapon stands on: its name, icons and priority; the level it
@@ -149,6 +155,9 @@ protected:
     void HandBack(const Pose& pose);
     /// Where the hand comes back at `point`, facing the way it came.
     Pose TurnedBack(Vector3 point) const;
+    /// Gives the level back and passes the figure on to a station that takes it from the hand: the hand, hidden but
+    /// with its input on, holds the figure by the head.
+    void HandFigureOn();
     /// Kills the figure and plays `fatalityEndSequence`, at whose end the level and the hand come back.
     void Finish(Ending ending = {});
     /// Kills the figure and gives the level and the hand back after that many seconds of physics time.

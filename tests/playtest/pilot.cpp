@@ -1,17 +1,25 @@
 #include "playtest/pilot.h"
 
+#include <optional>
+
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
+#include "fatalities/props/multiple_hold.h"
 #include "fatalities/props/station_prop.h"
+#include "fatalities/run/fest_finish.h"
+#include "fatalities/run/multiplier.h"
+#include "fatalities/run/stack.h"
 #include "fatalities/station.h"
+#include "fatalities/stations/highway_cpi.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "hand/hand_character.h"
 #include "hand/weapons/power_up_menu.h"
+#include "machines/fun_fair.h"
 #include "meta/chests/chest_key.h"
 #include "meta/markets/mini_market.h"
 #include "minigame/mini_game_behaviour.h"
@@ -20,6 +28,7 @@
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/ui/pointer/pointer_router.h"
+#include "platform/ui/text/text_3d.h"
 
 namespace Varkel::Playtest {
 namespace {
@@ -56,6 +65,37 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
     return nearest;
 }
 
+/// Where an enemy is taken to a finisher: most are met at their middle, but a road's traffic in a lane, where the
+/// cars come by.
+Vector3 GoalPoint(const Component& goal, Vector3 from) {
+    const auto* traffic = dynamic_cast<const HighwayCPI*>(&goal);
+    if (!traffic) return goal.GetTransform().Position();
+    std::optional<Vector3> nearest;
+    for (const Ref<Transform>& lane : {traffic->leftLaneStart, traffic->rightLaneStart}) {
+        if (!lane) continue;
+        const Vector3 start = lane->Position();
+        const Vector3 point = start + Project(from - start, lane->Forward());
+        if (!nearest || Distance(point, from) < Distance(*nearest, from)) nearest = point;
+    }
+    return nearest.value_or(goal.GetTransform().Position());
+}
+
+/// What a label says a heap of `count` becomes: "x2", "÷2", "+6" or "-3".
+int AfterGate(std::string_view label, int count) {
+    const std::size_t digits = label.find_first_of("0123456789");
+    if (digits == std::string_view::npos) return count;
+    const int number = std::atoi(std::string(label.substr(digits)).c_str());
+    const std::string_view sign = label.substr(0, digits);
+    if (sign.ends_with("x")) return count * number;
+    if (sign.ends_with("+")) return count + number;
+    if (sign.ends_with("-")) return count - number;
+    return number != 0 ? count / number : count;
+}
+
+int LabelNumber(const Text3D* label) {
+    return label ? std::atoi(label->text.c_str()) : 0;
+}
+
 template <class T>
 void Collect(const Component& root, std::vector<Ref<Component>>& found) {
     for (T* component : root.GetComponentsInChildren<T>()) found.push_back(component);
@@ -74,6 +114,9 @@ void Pilot::Act() {
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return WorkStation(*station);
+    // A carried prop that has taken a victim wants its input, even once its helper has let the level go.
+    if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded()); prop && prop->Character())
+        return WorkStation(*_hand->joint.Holded());
     // With nothing in the level to finish an enemy at, it tries what the weapon menu offers.
     if (dynamic_cast<HoldableCharacter*>(_hand->joint.Holded()) && _finishers.empty() && UseAWeapon()) return;
     Fly(*_hand);
@@ -170,7 +213,7 @@ void Pilot::Fly(Hand& hand) {
     if (!goal) return Steer({});
 
     const Pose& pose = hand.Body().GetPose();
-    const Vector3 offset = goal->GetTransform().Position() - pose.position;
+    const Vector3 offset = GoalPoint(*goal, pose.position) - pose.position;
     if (IsStalled(pose.position)) return BackOff(*goal);
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
     const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
@@ -201,17 +244,54 @@ void Pilot::Survey() {
     Collect<Station>(*_level, _finishers);
     Collect<Cactus>(*_level, _finishers);
     Collect<StickyWall>(*_level, _finishers);
+    Collect<HighwayCPI>(*_level, _finishers);
+    // A booth that picks a station for the enemy is brought enemies like a station.
+    Collect<FunFair>(*_level, _finishers);
     _lastProgress.time = _session.Now();
     _pickups.clear();
     Collect<ChestKey>(*_level, _pickups);
     Collect<CollectableHealth>(*_level, _pickups);
     _props.clear();
     Collect<StationProp>(*_level, _props);
+    _heap = _hand ? _hand->GetComponentInChildren<Stack>(Inactive::Include) : nullptr;
+    _gates.clear();
+    Collect<Multiplier>(*_level, _gates);
+    _targets.clear();
+    Collect<FestFinish>(*_level, _targets);
+    _gatherers.clear();
+    Collect<MultipleHold>(*_level, _gatherers);
+}
+
+/// With a heap on the hand: the gate of the next row that leaves the most, and then the target.
+const Component* Pilot::ChooseGate(const Hand& hand) const {
+    const auto* heap = _heap.As<Stack>();
+    // Its count goes when the heap is thrown: from then on there is only the finale to watch.
+    if (!heap || !heap->stackText || !heap->stackText->GetSceneObject().ActiveInHierarchy()) return nullptr;
+    const Pose& pose = hand.Body().GetPose();
+    const auto ahead = [&](const Component& thing) {
+        return Dot(thing.GetTransform().Position() - pose.position, WithY(pose.Forward(), 0));
+    };
+    float row = kInfinity;
+    for (const Ref<Component>& gate : _gates) {
+        if (gate && ahead(*gate) > 1) row = std::min(row, ahead(*gate));
+    }
+    const Component* best = nullptr;
+    int most = 0;
+    const int count = LabelNumber(heap->stackText.Get());
+    for (const Ref<Component>& gate : _gates) {
+        if (!gate || ahead(*gate) < 1 || ahead(*gate) > row + 3) continue;
+        const int after = AfterGate(gate.As<Multiplier>()->text ? gate.As<Multiplier>()->text->text : "", count);
+        if (!best || after > most) best = gate.Get(), most = after;
+    }
+    if (best) return best;
+    return Nearest(_targets, pose.position, nullptr);
 }
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
     if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
+    // Once the heap is thrown, it lets the finale play out.
+    if (const Component* gate = ChooseGate(hand); gate || _heap) return gate;
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
     // A prop that kills is fetched first, and then carried to the enemies.
     std::vector<const Component*> props;
@@ -222,13 +302,22 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     if (!carriesAProp) {
         if (const Component* prop = Nearest(props, position, _givenUp.Get())) return prop;
     }
+    // A prop that picks up whoever it touches is fetched too, swept through the enemies that do not hang from it yet,
+    // and then taken with its load to a finisher.
+    const auto* gatherer = dynamic_cast<MultipleHold*>(hand.joint.Holded());
+    if (!gatherer && !carriesAProp) {
+        if (const Component* prop = Nearest(_gatherers, position, _givenUp.Get())) return prop;
+    }
 
     std::vector<const Rigidbody*> hips;
     if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {
         for (const Ref<HoldableCharacter>& enemy : *enemies) {
-            if (enemy && enemy->CanBeHolded()) hips.push_back(&enemy->bodyReferences.Hip());
+            if (!enemy || !enemy->CanBeHolded()) continue;
+            if (gatherer && gatherer->LimbOf(*enemy)) continue;
+            hips.push_back(&enemy->bodyReferences.Hip());
         }
     }
+    if (gatherer && hips.empty()) return Nearest(_finishers, position, _givenUp.Get());
     return Nearest(hips, position, _givenUp.Get());
 }
 

@@ -33,6 +33,7 @@ private:
     void Survey();
 
     const Component* ChooseGoal(Hand& hand) const;
+    const Component* ChooseGate(const Hand& hand) const;
     Vector3 AvoidObstacles(const Hand& hand, const Component& goal, Vector3 offset) const;
     void Steer(Vector2 steering);
 
@@ -44,6 +45,12 @@ private:
     std::vector<Ref<Component>> _pickups;
     /// Props that finish off whoever they are carried to.
     std::vector<Ref<Component>> _props;
+    /// A heap that the hand carries, the gates that change it, and the targets it is thrown at.
+    Ref<Component> _heap;
+    std::vector<Ref<Component>> _gates;
+    std::vector<Ref<Component>> _targets;
+    /// Props that pick up whoever they touch, to be carried on to a finisher.
+    std::vector<Ref<Component>> _gatherers;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
