@@ -10,6 +10,7 @@
 #include "platform/physics3d/bullet/simulation.h"
 #include "platform/physics3d/bullet/six_axis_constraint.h"
 #include "platform/physics3d/configurable_joint.h"
+#include "platform/physics3d/sphere_collider.h"
 #include "support/figure.h"
 
 namespace Varkel {
@@ -49,12 +50,10 @@ struct StepTimer : System {
     double seconds = 0;
 };
 
-void Ragdolls(benchmark::State& state) {
-    Engine engine({});
+/// Sets the figures running from their starts, lets them settle, and times a frame for each iteration of `state`.
+/// The frame's timer starts at the first physics-step hook, so a `StepTimer::Starter` must be made before the figures.
+void TimeRunningFigures(benchmark::State& state, Engine& engine, std::vector<Figure>& figures) {
     const StepTimer& timer = Engine::Get<StepTimer>();
-    SceneObject::Create().AddComponent<StepTimer::Starter>();
-    AddFloor();
-    std::vector<Figure> figures(size_t(state.range(0)));
     for (size_t i = 0; i < figures.size(); ++i) {
         figures[i].puppet.Teleport({StartOf(int(i))});
         figures[i].Run(kSpeed, kTurnSpeed);
@@ -65,7 +64,35 @@ void Ragdolls(benchmark::State& state) {
         engine.RunFrame(kStep);
         state.SetIterationTime(timer.seconds);
     }
+}
+
+void Ragdolls(benchmark::State& state) {
+    Engine engine({});
+    SceneObject::Create().AddComponent<StepTimer::Starter>();
+    AddFloor();
+    std::vector<Figure> figures(size_t(state.range(0)));
+    TimeRunningFigures(state, engine, figures);
     state.counters["drift"] = figures.back().Drift();
+}
+
+/// `Ragdolls` among standing cacti whose spikes are triggers: ten figures, and N by N cacti of twelve spikes, three
+/// units apart, at one end of their field, so that the trigger search has many watched colliders and few that meet.
+void RagdollsAmongTriggers(benchmark::State& state) {
+    Engine engine({});
+    SceneObject::Create().AddComponent<StepTimer::Starter>();
+    AddFloor();
+    for (int x = 0; x < state.range(0); ++x) {
+        for (int z = 0; z < state.range(0); ++z) {
+            for (int spike = 0; spike < 12; ++spike) {
+                auto& collider = SceneObject::Create().AddComponent<SphereCollider>();
+                collider.GetTransform().SetPosition(Vector3(x * 3 - 60, 0.3f + spike * 0.15f, z * 3 - 60));
+                collider.SetRadius(0.1f);
+                collider.SetTrigger(true);
+            }
+        }
+    }
+    std::vector<Figure> figures(10);
+    TimeRunningFigures(state, engine, figures);
 }
 
 /// The figures of `Ragdolls` as nothing but Bullet objects, chasing a recording of one lap of the animation.
@@ -227,6 +254,7 @@ void RagdollsVsBare(benchmark::State& state) {
 }
 
 BENCHMARK(Ragdolls)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(RagdollsAmongTriggers)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareRagdolls)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(RagdollsVsBare)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

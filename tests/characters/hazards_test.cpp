@@ -2,6 +2,7 @@
 #include "characters/hazards/breakable_obstacle.h"
 #include "characters/hazards/cactus.h"
 #include "characters/hazards/mud_puddle.h"
+#include "characters/hazards/sticky_wall.h"
 #include "characters/props/small_character.h"
 #include "hand/status/hand_status_module.h"
 #include "meta/quests/quest_progress.h"
@@ -119,14 +120,18 @@ TEST_F(Hazards, TheFirstSpikeNeverHurtsAndASurvivorIsDroppedLimp) {
 }
 
 TEST_F(Hazards, AStickyWallKillsAndKeepsTheBodyHanging) {
-    Spawn("templates/hazards/sticky_wall", {0, 0, 8});
+    auto& wall = Spawn<StickyWall>("templates/hazards/sticky_wall", {0, 0, 8});
     HandCharacter& hand = Lift();
+    EXPECT_FALSE(enemy.AreLimbsHeld());
     Fly(hand, {0, 6, 7});
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_EQ(hand.joint.Holded(), nullptr) << "or it would be stuck with a corpse";
     RunSeconds(3);
     EXPECT_NEAR(enemy.ragdoll->HipPosition().z, 6, 2);
     EXPECT_GT(enemy.ragdoll->HipPosition().y, 1.2f);
+    EXPECT_TRUE(enemy.AreLimbsHeld()) << "its joints are pulled apart on purpose";
+    wall.GetSceneObject().DestroyImmediate();
+    EXPECT_FALSE(enemy.AreLimbsHeld());
 }
 
 TEST_F(Hazards, ASpikeBedMakesAVictimVanish) {

@@ -161,9 +161,11 @@ private:
     }
 
     /// The widest gap that the solver leaves in the joints of figures moving on their own or in the hand. A figure
-    /// that a station or hazard has taken (busy, or in a mode of its own) is pulled apart on purpose there.
+    /// that a station or hazard has taken (busy, or in a mode of its own), or whose limbs one holds, is pulled apart on
+    /// purpose there.
     void MeasureJoints() {
         for (Kolvark::HoldableCharacter* character : _player->GetComponentsInChildren<Kolvark::HoldableCharacter>()) {
+            if (character->AreLimbsHeld()) continue;
             const Kolvark::HoldableCharacter::Mode mode = character->CurrentMode();
             if (mode != Kolvark::HoldableCharacter::Mode::Normal && mode != Kolvark::HoldableCharacter::Mode::Carried)
                 continue;

@@ -141,6 +141,11 @@ class HoldableCharacter : public Holdable, public IComponentExtension {
     /// Becomes `Custom` with the settings of `referenceMode`.
     void SwitchToCustomMode(Mode referenceMode);
 
+    /// Whether a hazard or station keeps some of its limbs in places of its own, pulling its joints apart on purpose.
+    /// Each holder says so once, and takes it back once when it lets go.
+    bool AreLimbsHeld() const { return _limbHolders > 0; }
+    void HoldLimbs(bool hold) { _limbHolders += hold ? 1 : -1; }
+
     float MaxHealth() const { return _health.Max(); }
     /// Current health keeps its share of the maximum.
     void SetMaxHealth(float value);
@@ -185,6 +190,7 @@ private:
     Ref<CharacterBones> _bonesInstance;
     bool _canDetect = true;
     bool _speedUpdated = false;
+    int _limbHolders = 0;
 };
 
 }  // namespace Varkel::Kolvark

@@ -23,6 +23,10 @@ void StickyWall::OnTriggerEnter(Collider& other) {
     } else {
         character->SwitchMode(HoldableCharacter::Mode::Busy);
     }
+    if (std::ranges::find(_holding, character) == _holding.end()) {
+        _holding.emplace_back(character);
+        character->HoldLimbs(true);
+    }
     _bodies[body] = GetTransform().InverseTransformPoint(body->Position());
     body->SetVelocity(kZero);
     body->SetCollisionDetection(CollisionDetection::Continuous);
@@ -31,6 +35,12 @@ void StickyWall::OnTriggerEnter(Collider& other) {
 void StickyWall::OnPhysicsStep() {
     for (const auto& [body, point] : _bodies) {
         if (body) body->SetVelocity((GetTransform().TransformPoint(point) - body->Position()) * pullForce);
+    }
+}
+
+void StickyWall::OnDestroy() {
+    for (const Ref<HoldableCharacter>& character : _holding) {
+        if (character) character->HoldLimbs(false);
     }
 }
 

@@ -23,56 +23,13 @@ void SwapSides(Collision& collision) {
     for (ContactPoint& contact : collision.contacts) contact.normal = -contact.normal;
 }
 
-/// Finds, among many boxes, those that may meet a given one, by where they lie along the axis that spreads them most.
-class SweepLine {
-public:
-    explicit SweepLine(std::span<const Bounds> boxes) {
-        Vector3 low(kInfinity), high(-kInfinity);
-        for (const Bounds& bounds : boxes) {
-            low = Min(low, bounds.center);
-            high = Max(high, bounds.center);
-        }
-        const Vector3 spread = high - low;
-        _axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const Bounds& bounds = boxes[i];
-            const float start = bounds.center[_axis] - bounds.extents[_axis];
-            if (!(bounds.extents[_axis] <= kNarrow) || !std::isfinite(start)) {
-                _wide.push_back(i);
-                continue;
-            }
-            _starts.push_back({start, i});
-            _widest = std::max(_widest, bounds.extents[_axis] * 2);
-        }
-        std::ranges::sort(_starts, {}, &Start::at);
-    }
+/// Half-widths; wider boxes meet every trigger's test, so that a floor does not keep the sweep's list long.
+constexpr float kNarrow = 5;
+/// More than the rounding of a box's ends, which the final test does not share.
+constexpr float kSlack = 0.01f;
 
-    /// Fills `near` with the indices of the boxes that may meet `bounds`, in their order, and no others that do.
-    void Find(const Bounds& bounds, std::vector<size_t>& near) const {
-        near = _wide;
-        const float from = bounds.center[_axis] - bounds.extents[_axis] - _widest - kSlack;
-        const float to = bounds.center[_axis] + bounds.extents[_axis] + kSlack;
-        const auto first = std::ranges::lower_bound(_starts, from, {}, &Start::at);
-        for (auto start = first; start != _starts.end() && start->at <= to; ++start) near.push_back(start->index);
-        std::ranges::sort(near);
-    }
-
-private:
-    /// Half-widths; wider boxes are always taken, so that a floor does not make the search look everywhere.
-    static constexpr float kNarrow = 5;
-    /// More than the rounding of a box's ends, which the final test does not share.
-    static constexpr float kSlack = 0.01f;
-
-    struct Start {
-        float at;
-        size_t index;
-    };
-
-    int _axis = 0;
-    float _widest = 0;
-    std::vector<Start> _starts;
-    std::vector<size_t> _wide;
-};
+/// The sweep's lists of open spans.
+enum { kMobileTriggers, kStaticTriggers, kMobileSolids, kStaticSolids };
 
 }  // namespace
 
@@ -100,30 +57,72 @@ void ContactReporter::FindOverlaps(std::span<Collider* const> colliders) {
     for (const Collider* collider : colliders) {
         if (collider->_isTrigger) watchedLayers |= collider->_fixture.collidesWith | collider->_fixture.layerBit;
     }
-    std::vector<Collider*> watched;
+    if (!watchedLayers) return;
+    std::vector<Collider*>& watched = _watched;
+    watched.clear();
+    Vector3 low(kInfinity), high(-kInfinity);
     for (Collider* collider : colliders) {
-        if ((collider->_fixture.layerBit & watchedLayers) && collider->IsDetectable()) watched.push_back(collider);
-    }
-
-    std::vector<Bounds> boxes;
-    for (const Collider* collider : watched) boxes.push_back(collider->_worldBounds);
-    const SweepLine line(boxes);
-    std::vector<size_t> near;
-    for (Collider* trigger : watched) {
-        if (!trigger->_isTrigger) continue;
-        line.Find(trigger->_worldBounds, near);
-        for (const size_t index : near) {
-            Collider* other = watched[index];
-            if (!trigger->_worldBounds.Intersects(other->_worldBounds)) continue;
-            if (other->_isTrigger && other->_fixture.id <= trigger->_fixture.id) continue;  // Each pair once.
-            if (!(trigger->IsMobile() || other->IsMobile()) || (other->_body && other->_body == trigger->_body))
-                continue;
-            if (!trigger->_fixture.Meets(other->_fixture) || !trigger->_worldShape.Overlaps(other->_worldShape))
-                continue;
-            _overlaps.Touch(trigger->_fixture.id, other->_fixture.id).collision = {.collider = other,
-                                                                                   .thisCollider = trigger};
+        if ((collider->_fixture.layerBit & watchedLayers) && collider->IsDetectable()) {
+            watched.push_back(collider);
+            low = Min(low, collider->_worldBounds.center);
+            high = Max(high, collider->_worldBounds.center);
         }
     }
+
+    // One sweep along the widest axis meets each pair whose ends overlap there, and only pairs with a trigger in
+    // them are looked at further. Wide boxes stand apart and are paired with every trigger.
+    const Vector3 spread = high - low;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    _sweep.clear();
+    _wide.clear();
+    for (Collider* collider : watched) {
+        const Bounds& bounds = collider->_worldBounds;
+        const float start = bounds.center[axis] - bounds.extents[axis];
+        if (!(bounds.extents[axis] <= kNarrow) || !std::isfinite(start)) {
+            _wide.push_back(collider);
+        } else {
+            _sweep.push_back({start, bounds.center[axis] + bounds.extents[axis], collider});
+        }
+    }
+    std::ranges::sort(_sweep, {}, &Span::start);
+
+    // A pair needs a trigger in it, and something that moves: static colliders are only paired with mobile ones.
+    for (auto& open : _open) open.clear();
+    const auto close = [](std::vector<const Span*>& open, float before) {
+        std::erase_if(open, [before](const Span* span) { return span->end + kSlack < before; });
+    };
+    const auto meet = [&](const Span& span, std::vector<const Span*>& open) {
+        close(open, span.start);
+        for (const Span* other : open) TestOverlap(*other->collider, *span.collider);
+    };
+    for (const Span& span : _sweep) {
+        const bool isTrigger = span.collider->_isTrigger, isMobile = span.collider->IsMobile();
+        meet(span, _open[kMobileTriggers]);
+        if (isMobile) meet(span, _open[kStaticTriggers]);
+        if (isTrigger) meet(span, _open[kMobileSolids]);
+        if (isTrigger && isMobile) meet(span, _open[kStaticSolids]);
+        _open[(isTrigger ? kMobileTriggers : kMobileSolids) + (isMobile ? 0 : 1)].push_back(&span);
+    }
+    for (size_t i = 0; i < _wide.size(); ++i) {
+        Collider& wide = *_wide[i];
+        for (const Span& span : _sweep) {
+            if (wide._isTrigger || span.collider->_isTrigger) TestOverlap(wide, *span.collider);
+        }
+        for (size_t j = i + 1; j < _wide.size(); ++j) {
+            if (wide._isTrigger || _wide[j]->_isTrigger) TestOverlap(wide, *_wide[j]);
+        }
+    }
+}
+
+void ContactReporter::TestOverlap(Collider& a, Collider& b) {
+    // Between two triggers, the one made first is the one that sees the other.
+    const bool aSees = a._isTrigger && (!b._isTrigger || a._fixture.id < b._fixture.id);
+    Collider& trigger = aSees ? a : b;
+    Collider& other = aSees ? b : a;
+    if (!trigger._worldBounds.Intersects(other._worldBounds)) return;
+    if (!(trigger.IsMobile() || other.IsMobile()) || (other._body && other._body == trigger._body)) return;
+    if (!trigger._fixture.Meets(other._fixture) || !trigger._worldShape.Overlaps(other._worldShape)) return;
+    _overlaps.Touch(trigger._fixture.id, other._fixture.id).collision = {.collider = &other, .thisCollider = &trigger};
 }
 
 void ContactReporter::Forget(const Collider& collider) {

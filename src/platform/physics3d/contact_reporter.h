@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "platform/physics3d/collision.h"
 #include "platform/physics3d/touch_tracker.h"
@@ -29,6 +31,8 @@ private:
     using Tracker = TouchTracker<Touch>;
 
     void FindOverlaps(std::span<Collider* const> colliders);
+    /// Records an overlap of the pair if there is one; at least one of them is a trigger.
+    void TestOverlap(Collider& a, Collider& b);
     bool IsCurrent(const Collision& collision) const;
 
     /// Calls `notify(object, collision)` for both sides' collider and body objects, each with its own view.
@@ -38,6 +42,16 @@ private:
     Tracker _overlaps, _collisions;
     std::vector<Tracker::Change> _overlapChanges, _collisionChanges;
     std::vector<const Collider*> _forgotten;  ///< Since the last step finished.
+
+    /// A watched collider's extent along the axis of the sweep.
+    struct Span {
+        float start, end;
+        Collider* collider;
+    };
+    // Kept from step to step for their storage only.
+    std::vector<Collider*> _watched, _wide;
+    std::vector<Span> _sweep;
+    std::array<std::vector<const Span*>, 4> _open;
 };
 
 }  // namespace Varkel

@@ -85,6 +85,37 @@ TEST_F(Contacts, WhoNoticesWhom) {
     }
 }
 
+TEST_F(Contacts, TriggersMeetTriggersAndWideZonesFromEitherSide) {
+    const std::string fixed, kinematic = R"("body": {"isKinematic": true},)";
+    const struct {
+        std::string a;
+        float size;
+        std::string b;
+        bool isTrigger;
+        std::string seen;
+    } cases[] = {{fixed, 1, kinematic, true, "e"},  {fixed, 1, fixed, true, ""},
+                 {kinematic, 1, fixed, true, "e"},  {kinematic, 1, kinematic, false, "e"},
+                 {fixed, 30, kinematic, true, "e"}, {fixed, 30, kinematic, false, "e"},
+                 {fixed, 30, fixed, true, ""},      {kinematic, 30, fixed, false, "e"}};
+    for (const auto& c : cases) {
+        for (const float side : {-1.f, 1.f}) {
+            auto& a = engine.Spawn<Collider>("{" + c.a + R"("boxCollider": {"size": [)" + std::to_string(c.size) + "," +
+                                             std::to_string(c.size) + "," + std::to_string(c.size) + "]}}");
+            auto& b = engine.Spawn<Collider>("{" + c.b + R"("capsuleCollider": {}})", Vector3(side * 40, 0, 0));
+            a.SetTrigger(true);
+            b.SetTrigger(c.isTrigger);
+            Listener &onA = Listen(a), &onB = Listen(b);
+            Step();
+            b.GetTransform().SetPosition({side * (c.size / 2 + 0.45f), 0, 0});
+            Step();
+            EXPECT_EQ(onA.Take(), c.seen) << c.a << c.size << " and " << c.b << c.isTrigger << " from " << side;
+            EXPECT_EQ(onB.Take(), c.seen);
+            a.GetSceneObject().DestroyImmediate();
+            b.GetSceneObject().DestroyImmediate();
+        }
+    }
+}
+
 TEST_F(Contacts, EnablingInsideATriggerEntersAgain) {
     BoxCollider& zone = Box(kZero, Vector3(4));
     zone.SetTrigger(true);
