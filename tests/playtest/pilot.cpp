@@ -8,6 +8,7 @@
 #include "control/pickups/collectable_health.h"
 #include "core/effects/a_reusable_item.h"
 #include "fatalities/props/multiple_hold.h"
+#include "fatalities/props/para_sacilma.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/run/fest_finish.h"
 #include "fatalities/run/multiplier.h"
@@ -131,7 +132,7 @@ void Pilot::Act() {
     const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
     const bool showsAWeapon = _level->GetTransform().FindDescendant("WeaponStand") != nullptr;
     if (_finishers.empty() && holdsAnEnemy && (UseTheShownWeapon() || UseAWeapon())) return;
-    const bool mayArm = _props.empty() && !_heap && !showsAWeapon && !_hand->EquippedWeapon();
+    const bool mayArm = _props.empty() && _droppers.empty() && !_heap && !showsAWeapon && !_hand->EquippedWeapon();
     if (_finishers.empty() && mayArm && UseAWeapon()) return;
     // Money lying on the course is for a weapon to collect: it takes one before it sets off.
     if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
@@ -333,6 +334,7 @@ void Pilot::Fly(Hand& hand) {
     const bool isMoney = std::ranges::any_of(_money, isGoal) || std::ranges::any_of(_moneyGuns, isGoal);
     if (isMoney && Length(WithY(offset, 0)) < 1.5f) _passedMoney.emplace_back(goal);
     if (IsStalled(pose.position)) return BackOff(*goal);
+    if (IsOverItsTarget(hand, *goal)) return TapToDrop();
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
     const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
 
@@ -341,6 +343,26 @@ void Pilot::Fly(Hand& hand) {
     const float height = dives ? std::min(kCruisingHeight, pose.position.y + offset.y + 1) : kCruisingHeight;
     const float climb = hand.joint.Holded() ? 0 : Clamp(height - pose.position.y, -1.f, 1.f);
     Steer({Clamp(turn, -kHardestSteering, kHardestSteering), climb});
+}
+
+/// Whether a prop that the hand lets go of, carried over an enemy, would fall on them now: it judges where the prop
+/// will be once its tap is done and it has fallen, going the way that the hand goes.
+bool Pilot::IsOverItsTarget(const Hand& hand, const Component& target) const {
+    constexpr float kTapAndFallSeconds = 0.5f, kOnTarget = 0.9f;
+    const auto* prop = dynamic_cast<const ParaSacilma*>(hand.joint.Holded());
+    if (!prop || !dynamic_cast<const Rigidbody*>(&target)) return false;
+    const Vector3 landing = prop->GetTransform().Position() + hand.Body().Velocity() * kTapAndFallSeconds;
+    return Length(WithY(landing - target.GetTransform().Position(), 0)) < kOnTarget;
+}
+
+/// A short touch that does not steer.
+void Pilot::TapToDrop() {
+    _session.Release();
+    _session.RunFrame();
+    _session.Press(kHome * _session.ScreenSize());
+    _session.RunSeconds(0.1f);
+    _session.Release();
+    _session.RunFrame();
 }
 
 bool Pilot::IsStalled(Vector3 position) {
@@ -380,6 +402,8 @@ void Pilot::Survey() {
     Collect<FestFinish>(*_level, _targets);
     _gatherers.clear();
     Collect<MultipleHold>(*_level, _gatherers);
+    _droppers.clear();
+    Collect<ParaSacilma>(*_level, _droppers);
     _cashMachines.clear();
     Collect<ATM>(*_level, _cashMachines);
     _money.clear();
@@ -473,6 +497,11 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     const auto* gatherer = dynamic_cast<MultipleHold*>(hand.joint.Holded());
     if (!gatherer && !carriesAProp) {
         if (const Component* prop = Nearest(_gatherers, position, _givenUp.Get())) return prop;
+    }
+
+    // A prop that is let go of over the enemies is fetched by a hand that holds nothing.
+    if (!hand.joint.Holded()) {
+        if (const Component* prop = Nearest(_droppers, position, _givenUp.Get())) return prop;
     }
 
     std::vector<const Rigidbody*> hips;

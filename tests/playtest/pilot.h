@@ -38,6 +38,8 @@ private:
     int OfferWish(std::string_view offer) const;
     static std::string ItemOfOffer(std::string_view offer);
     void Fly(Hand& hand);
+    bool IsOverItsTarget(const Hand& hand, const Component& target) const;
+    void TapToDrop();
     bool IsStalled(Vector3 position);
     void BackOff(const Component& goal);
     void Survey();
@@ -70,6 +72,8 @@ private:
     std::vector<Ref<Component>> _targets;
     /// Props that pick up whoever they touch, to be carried on to a finisher.
     std::vector<Ref<Component>> _gatherers;
+    /// Props that drop on whoever they are let go of over.
+    std::vector<Ref<Component>> _droppers;
     /// Cash machines in front of the machines behind them.
     std::vector<Ref<Component>> _cashMachines;
     Ref<const Component> _givenUp;
