@@ -116,6 +116,7 @@ public:
             if (std::ranges::find(weapons, carried) == weapons.end()) weapons.push_back(carried);
         }
         report.Set("weapons", ToJson(weapons));
+        report.Set("props", ToJson(_props));
         report.Set("errors", ToJson(errors));
         report.Set("hash", _hash.ToString());
         report.Set("max_joint_gap", Rounded(_widestGap / kFigureHeight, 10000));
@@ -146,6 +147,7 @@ private:
         _seconds += Time::Delta();
         MeasureJoints();
         NoteWeapon();
+        NoteProp();
         _isWon = _session.Flow()->CurrentResults().MergedResult != nullptr;
         if (_isWon) HashOutcome();
     }
@@ -185,6 +187,15 @@ private:
         if (weapon && std::ranges::find(_carried, weapon->Name()) == _carried.end()) _carried.push_back(weapon->Name());
     }
 
+    /// Things other than figures that the hand picked up, by kind.
+    void NoteProp() {
+        const auto* hand = _player->GetComponentInChildren<Kolvark::HandCharacter>();
+        const Kolvark::Holdable* held = hand ? hand->joint.Holded() : nullptr;
+        if (!held || dynamic_cast<const Kolvark::HoldableCharacter*>(held)) return;
+        const std::string& kind = held->Reflect().type->name;
+        if (std::ranges::find(_props, kind) == _props.end()) _props.push_back(kind);
+    }
+
     void HashOutcome() {
         for (const Rigidbody* body : _player->GetComponentsInChildren<Rigidbody>()) _hash.Add(body->GetPose());
         AGameContext& context = _session.Flow()->Context();
@@ -204,6 +215,7 @@ private:
     Hash _hash;
     float _widestGap = 0;
     std::vector<std::string> _carried;
+    std::vector<std::string> _props;
     double _loadMilliseconds = 0;
     std::vector<double> _frameMilliseconds;
 };
