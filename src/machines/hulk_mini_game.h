@@ -155,6 +155,8 @@ private:
     /// The last smash's blow, once it has landed.
     void FinalBlow();
     void SmashOver(bool last);
+    /// The hand comes back while the giant still swings the body: it may take anything but that body.
+    bool ShouldHold(Holdable& holdable) const;
 
     Mode _mode = Mode::Catch;
 };

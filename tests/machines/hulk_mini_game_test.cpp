@@ -5,6 +5,8 @@
 
 #include "characters/character/holdable_character.h"
 #include "minigame/mini_game_helper.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/collision.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/scene/time.h"
 #include "support/test_station.h"
@@ -69,6 +71,27 @@ TEST_F(HulkMiniGameTest, TheLastSmashCompletesAtOnceAndItsBlowLandsWhenItEnds) {
     EXPECT_FALSE(game.Hand().InputHandlingDisabled());
 }
 
+/// The hand, rested, touching the victim's hip as if it had flown into it.
+bool TouchTheVictim(TestStation& game) {
+    Rigidbody& hip = game.Victim().bodyReferences.Hip();
+    game.Hand().ResetLastReleseTime();
+    return game.Hand().TryHold({.collider = hip.GetComponent<Collider>(), .body = &hip});
+}
+
+TEST_F(HulkMiniGameTest, TheHandThatComesBackCannotTakeTheBodyTheGiantSwings) {
+    game.Victim().SetMaxHealth(2);
+    Swing();
+    Smash();
+    Smash();
+    game.TapOnce();
+    ASSERT_EQ(machine.CurrentMode(), HulkMiniGame::Mode::Complete);
+    EXPECT_FALSE(TouchTheVictim(game));
+    game.RunSeconds(machine.swingModule.attackTime + 0.05f);
+    ASSERT_FALSE(game.Victim().IsDead());
+    EXPECT_FALSE(TouchTheVictim(game));
+    EXPECT_EQ(game.Hand().joint.Holded(), nullptr);
+}
+
 TEST_F(HulkMiniGameTest, EachSmashHitsTheGround) {
     Swing();
     const auto& ground = *machine.swingModule.ground->GetComponent<HulkMiniGame::PlaneCollisionDetector>();
@@ -121,6 +144,8 @@ TEST_F(HulkMiniGameLetGo, ASurvivorIsDroppedHalfASecondAfterTheLastSmash) {
     EXPECT_FALSE(leg.IsKinematic());
     EXPECT_FALSE(game.Victim().IsDead());
     EXPECT_TRUE(game.Victim().ragdoll->Stunned());
+    // Once the giant has let go, the survivor is the hand's to take again.
+    EXPECT_TRUE(TouchTheVictim(game));
 }
 
 }  // namespace
