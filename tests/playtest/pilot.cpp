@@ -73,19 +73,25 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
     return nearest;
 }
 
-/// Where an enemy is taken to a finisher: most are met at their middle, but a road's traffic in a lane, where the
-/// cars come by.
+/// Where an enemy is taken to a finisher: most are met at their middle, but a road's traffic head-on. It makes for
+/// the nearest lane a little way up it, against the cars, so that it ends up flying along the lane into them.
 Vector3 GoalPoint(const Component& goal, Vector3 from) {
+    constexpr float kLeadAgainstTraffic = 10;
     const auto* traffic = dynamic_cast<const HighwayCPI*>(&goal);
     if (!traffic) return goal.GetTransform().Position();
-    std::optional<Vector3> nearest;
+    std::optional<Vector3> point;
+    float nearest = kInfinity;
     for (const Ref<Transform>& lane : {traffic->leftLaneStart, traffic->rightLaneStart}) {
         if (!lane) continue;
-        const Vector3 start = lane->Position();
-        const Vector3 point = start + Project(from - start, lane->Forward());
-        if (!nearest || Distance(point, from) < Distance(*nearest, from)) nearest = point;
+        const Vector3 start = WithY(lane->Position(), from.y);
+        const Vector3 along = Normalize(WithY(lane->Forward(), 0));
+        const float downstream = Dot(from - start, along);
+        const float away = Distance(start + along * downstream, from);
+        if (away >= nearest) continue;
+        nearest = away;
+        point = start + along * std::max(downstream - kLeadAgainstTraffic, 0.f);
     }
-    return nearest.value_or(goal.GetTransform().Position());
+    return point.value_or(goal.GetTransform().Position());
 }
 
 /// What a label says a heap of `count` becomes: "x2", "÷2", "+6" or "-3".
@@ -460,7 +466,9 @@ std::vector<const Component*> Pilot::CourseMoney() const {
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
-    if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
+    // A figure that has died in the hand (a car that met it) is finished: it makes for the next while it lets go.
+    if (const auto* held = dynamic_cast<HoldableCharacter*>(hand.joint.Holded()); held && !held->IsDead())
+        return Nearest(_finishers, position, _givenUp.Get());
     // Once the heap is thrown, it lets the finale play out.
     if (const Component* gate = ChooseGate(hand); gate || _heap) return gate;
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
