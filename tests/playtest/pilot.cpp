@@ -125,6 +125,7 @@ void Pilot::Act() {
 
     _lastMenuTap = _session.Now();
     _shopped = false;  // The next visit to a market is a new one.
+    _takenOffers.clear();
     _sawTheEvent = false;
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
@@ -138,6 +139,13 @@ void Pilot::Act() {
     const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
     const bool showsAWeapon = _level->GetTransform().FindDescendant("WeaponStand") != nullptr;
     if (_finishers.empty() && holdsAnEnemy && (UseTheShownWeapon() || UseAWeapon())) return;
+    // The weapon on the stand is taken up by the free hand, as soon as the menu offers it.
+    const bool isFree = !_hand->joint.Holded() && !_hand->EquippedWeapon();
+    if (_finishers.empty() && isFree && showsAWeapon && _session.Now() - _lastArming >= kPatienceSeconds &&
+        UseTheShownWeapon()) {
+        _lastArming = _session.Now();
+        return;
+    }
     const bool mayArm = _props.empty() && _droppers.empty() && !_heap && !showsAWeapon && !_hand->EquippedWeapon();
     if (_finishers.empty() && mayArm && UseAWeapon()) return;
     // Money lying on the course is for a weapon to collect: it takes one before it sets off.
@@ -145,17 +153,19 @@ void Pilot::Act() {
     Fly(*_hand);
 }
 
-/// In a weapon market, the last offer that it can take, once a visit.
+/// In a weapon market, every offer of a weapon that it has not had yet and can take, and otherwise the one that it
+/// wants most, once a visit.
 bool Pilot::BuyAnOffer() {
-    if (_shopped) return false;
     const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
     const Pressable* offer = nullptr;
     for (const Pressable& button : buttons) {
         const Transform* parent = button.object->GetTransform().Parent();
         if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>() &&
+            !_takenOffers.contains(button.object->Name()) &&
             (!offer || OfferWish(button.object->Name()) >= OfferWish(offer->object->Name())))
             offer = &button;
     }
+    if (offer && _shopped && OfferWish(offer->object->Name()) < 1) offer = nullptr;
     if (!offer) {
         // A market that is still coming in is worth the wait, as its offers may be the way to play the level.
         for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
@@ -164,6 +174,7 @@ bool Pilot::BuyAnOffer() {
         return false;
     }
     _bought.insert(ItemOfOffer(offer->object->Name()));
+    _takenOffers.insert(offer->object->Name());
     _shopped = true;
     _session.Tap(offer->position);
     _lastMenuTap = _session.Now();

@@ -79,6 +79,8 @@ private:
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
+    /// The offers tapped in this visit to a market.
+    std::set<std::string> _takenOffers;
     /// It looks into the special event once a visit to the start menu, and puts its scenery back once.
     bool _sawTheEvent = false;
     bool _keptTheScenery = false;
