@@ -45,44 +45,59 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
     }
 }
 
-/// A pause, a restart or the victim's death in the middle of a scene still leaves the player a working level.
-TEST(EveryWeapon, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
-    enum class Upset { Pause, Restart, VictimDies };
-    for (int id = 0, count = 1; id < count; ++id) {
-        for (const Upset upset : {Upset::Pause, Upset::Restart, Upset::VictimDies}) {
-            HandGame game(HandGame::kPowerUpMode);
-            count = WeaponCount();
-            SCOPED_TRACE(fmt::format("{}, upset {}", HandGame::Weapons().items[id].name, static_cast<int>(upset)));
-            game.Catch();
-            game.Hand().pointModule.enable = false;
-            game.Choose(id);
-            const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>();
-            ASSERT_TRUE(powerUp);
-            const MiniGameInput input = powerUp->input;
-            const auto ended = [&] { return !powerUp; };
-            (void)game.PlayBy(input, ended, /*timeoutSeconds=*/1);  // Halfway, for most.
+enum class Upset { Pause, Restart, VictimDies };
 
-            if (upset == Upset::Pause) {
-                game.Tap("Settings");  // The game stands still while its settings are open.
-                EXPECT_EQ(Time::Scale(), 0);
-                game.Tap("Panel/Close");
-                game.Settle();
-                EXPECT_TRUE(game.PlayBy(input, ended));
-            } else if (upset == Upset::Restart) {
-                ASSERT_TRUE(game.Flow().LevelRestart());
-                game.Settle();
-                game.TapToPlay();
-                EXPECT_FALSE(powerUp);
-            } else {
-                if (powerUp) game.Enemy().Die();
-                EXPECT_TRUE(game.PlayBy(input, ended, 8));
-            }
-            EXPECT_TRUE(
-                game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.IsStationActive(); }, 6));
-            game.ExpectControlIsBack();
+/// One upset a case, so that each runs on its own.
+class EveryWeaponUpset : public testing::TestWithParam<Upset> {};
+
+/// A pause, a restart or the victim's death in the middle of a scene still leaves the player a working level.
+TEST_P(EveryWeaponUpset, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
+    const Upset upset = GetParam();
+    for (int id = 0, count = 1; id < count; ++id) {
+        HandGame game(HandGame::kPowerUpMode);
+        count = WeaponCount();
+        SCOPED_TRACE(HandGame::Weapons().items[id].name);
+        game.Catch();
+        game.Hand().pointModule.enable = false;
+        game.Choose(id);
+        const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>();
+        ASSERT_TRUE(powerUp);
+        const MiniGameInput input = powerUp->input;
+        const auto ended = [&] { return !powerUp; };
+        (void)game.PlayBy(input, ended, /*timeoutSeconds=*/1);  // Halfway, for most.
+
+        if (upset == Upset::Pause) {
+            game.Tap("Settings");  // The game stands still while its settings are open.
+            EXPECT_EQ(Time::Scale(), 0);
+            game.Tap("Panel/Close");
+            game.Settle();
+            EXPECT_TRUE(game.PlayBy(input, ended));
+        } else if (upset == Upset::Restart) {
+            ASSERT_TRUE(game.Flow().LevelRestart());
+            game.Settle();
+            game.TapToPlay();
+            EXPECT_FALSE(powerUp);
+        } else {
+            if (powerUp) game.Enemy().Die();
+            EXPECT_TRUE(game.PlayBy(input, ended, 8));
         }
+        EXPECT_TRUE(
+            game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.IsStationActive(); }, 6));
+        game.ExpectControlIsBack();
     }
 }
+
+std::string UpsetName(const testing::TestParamInfo<Upset>& info) {
+    switch (info.param) {
+        case Upset::Pause: return "Pause";
+        case Upset::Restart: return "Restart";
+        case Upset::VictimDies: return "VictimDies";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWeapon, EveryWeaponUpset,
+                         testing::Values(Upset::Pause, Upset::Restart, Upset::VictimDies), UpsetName);
 
 TEST(EveryWeapon, RidesWithTheFreeHandAndTakesOnTheEnemyItFliesAt) {
     for (int id = 0, count = 1; id < count; ++id) {
@@ -148,7 +163,6 @@ TEST_P(EveryCourseWeapon, IsTakenInFlightUsedOnTheEnemyAheadAndGivesTheHandBack)
 
 /// A pause, a restart or the victim's death while the weapon is on its way still leaves the player a working level.
 TEST_P(EveryCourseWeapon, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
-    enum class Upset { Pause, Restart, VictimDies };
     for (const Upset upset : {Upset::Pause, Upset::Restart, Upset::VictimDies}) {
         SCOPED_TRACE(fmt::format("upset {}", static_cast<int>(upset)));
         HandGame game("{}", Level());
