@@ -9,20 +9,17 @@
 #include "platform/physics3d/collision.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/scene/time.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
-std::string Keys(std::string_view extra) {
-    return std::string(R"("components": { "HulkMiniGame": { "swingModule": { "attackCount": 3 })") +
-           std::string(extra) + "} }";
-}
-
-class HulkMiniGameTest : public testing::Test {
+class HulkMiniGameTest : public StationFixture<HulkMiniGame> {
 protected:
     explicit HulkMiniGameTest(std::string_view extra = "")
-        : game{{.path = "templates/stations/giant_smash", .keys = Keys(extra)}} {}
+        : StationFixture("templates/stations/giant_smash",
+                         ComponentKeys("HulkMiniGame", R"("swingModule": { "attackCount": 3 })" + std::string(extra))) {
+    }
 
     void Swing() {
         ASSERT_TRUE(game.Bring());
@@ -34,8 +31,7 @@ protected:
         game.RunSeconds(machine.swingModule.attackTime + 0.05f);
     }
 
-    TestStation game;
-    HulkMiniGame& machine = game.GetStation<HulkMiniGame>();
+    HulkMiniGame& machine = Station();
 };
 
 TEST_F(HulkMiniGameTest, SmashesLeftFirstAndIgnoresTapsDuringASmash) {
