@@ -39,6 +39,8 @@ private:
     static std::string ItemOfOffer(std::string_view offer);
     void Fly(Hand& hand);
     bool IsStalled(Vector3 position);
+    /// Whether it should stop turning and fly on straight, to come at the goal again from farther away.
+    bool IsCircling(const Component& goal, float distance);
     void BackOff(const Component& goal);
     void Survey();
     /// Bank notes and the like that the course offers a weapon to pick up, while there is any left to take.
@@ -86,6 +88,13 @@ private:
         Vector3 position;
         double time = 0;
     } _lastProgress;
+    /// The nearest that it has come to its goal, and when; and whether it is flying straight out to turn round.
+    struct {
+        Ref<const Component> goal;
+        float distance = 0;
+        double time = 0;
+    } _closest;
+    bool _isStraightening = false;
     /// The way the last stroke across a station went.
     float _strokeSide = 1;
     bool _hasFlown = false;
