@@ -346,7 +346,8 @@ void Pilot::Fly(Hand& hand) {
     // It only dives for what lies low, and only from near by.
     const bool dives = !hand.joint.Holded() && Length(offset) < 12;
     const float height = dives ? std::min(kCruisingHeight, pose.position.y + offset.y + 1) : kCruisingHeight;
-    const float climb = hand.joint.Holded() ? 0 : Clamp(height - pose.position.y, -1.f, 1.f);
+    const float climb =
+        hand.joint.Holded() ? (IsDraggingAlongTheFloor(hand) ? 1 : 0) : Clamp(height - pose.position.y, -1.f, 1.f);
     Steer({Clamp(turn, -kHardestSteering, kHardestSteering), climb});
 }
 
@@ -359,6 +360,17 @@ bool Pilot::IsCircling(const Component& goal, float distance) {
     // Out there it starts afresh.
     if (_isStraightening && distance >= kTurningRoom - 1) _closest = {goal, distance, _session.Now()};
     return _isStraightening;
+}
+
+/// Whether a prop that hangs below the hand sinks into the floor, as it does when a skin keeps the hand low: the
+/// hand is lifted until the prop is clear again.
+bool Pilot::IsDraggingAlongTheFloor(const Hand& hand) {
+    constexpr float kClear = 0.5f;
+    const Component* held = hand.joint.Holded();
+    if (!held || dynamic_cast<const HoldableCharacter*>(held)) return false;
+    const Vector3 position = hand.Body().Position();
+    const auto floor = Physics::Raycast({position, kDown}, kInfinity, Layers::Mask({"Ground"}), QueryTriggers::Ignore);
+    return floor && held->GetTransform().Position().y < floor->point.y + kClear;
 }
 
 bool Pilot::IsStalled(Vector3 position) {

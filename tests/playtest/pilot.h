@@ -41,6 +41,7 @@ private:
     bool IsStalled(Vector3 position);
     /// Whether it should stop turning and fly on straight, to come at the goal again from farther away.
     bool IsCircling(const Component& goal, float distance);
+    static bool IsDraggingAlongTheFloor(const Hand& hand);
     void BackOff(const Component& goal);
     void Survey();
     /// Bank notes and the like that the course offers a weapon to pick up, while there is any left to take.
