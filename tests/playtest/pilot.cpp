@@ -48,6 +48,10 @@ constexpr float kCruisingHeight = 4;
 /// The heading error, in degrees, that gets full steering, and the most steering that it ever gives.
 constexpr float kFullSteeringAngle = 25;
 constexpr float kHardestSteering = 1.8f;
+/// A goal that it has come no nearer to for this long, in seconds, while close, is inside its turn: turning harder
+/// only takes it round the goal again. It then flies on straight until it is this far, in metres, from the goal.
+constexpr float kCirclingSeconds = 3;
+constexpr float kTurningRoom = 20;
 /// What it has learnt of the controls: screen widths a second of dragging for full steering.
 constexpr float kDragSpeed = 0.62f;
 /// It lifts the finger and starts again from here before it gets this far away, both as shares of the screen.
@@ -131,8 +135,10 @@ void Pilot::Act() {
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return IsOnlyToWatch(*station) ? Watch() : WorkStation(*station);
     _watchedSince.reset();
-    // A carried prop that has taken a victim wants its input, even once its helper has let the level go.
-    if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded()); prop && prop->Character())
+    // A carried prop that has taken a victim wants its input, even once its helper has let the level go, until the
+    // victim is dead: a prop that is used again remembers its last one.
+    if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded());
+        prop && prop->Character() && !prop->Character()->IsDead())
         return WorkStation(*_hand->joint.Holded());
     // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the enemy in
     // the hand, the weapon that the level shows on its stand if it has one; otherwise on the free hand first.
@@ -353,12 +359,14 @@ void Pilot::Fly(Hand& hand) {
     if (IsStalled(pose.position)) return BackOff(*goal);
     if (IsOverItsTarget(hand, *goal)) return TapToDrop();
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
-    const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
+    const float heading = SignedAngle(WithY(pose.Forward(), 0), course, kUp);
+    const float turn = IsCircling(*goal, Length(WithY(offset, 0))) ? 0 : heading / kFullSteeringAngle;
 
     // It only dives for what lies low, and only from near by.
     const bool dives = !hand.joint.Holded() && Length(offset) < 12;
     const float height = dives ? std::min(kCruisingHeight, pose.position.y + offset.y + 1) : kCruisingHeight;
-    const float climb = hand.joint.Holded() ? 0 : Clamp(height - pose.position.y, -1.f, 1.f);
+    const float climb =
+        hand.joint.Holded() ? (IsDraggingAlongTheFloor(hand) ? 1 : 0) : Clamp(height - pose.position.y, -1.f, 1.f);
     Steer({Clamp(turn, -kHardestSteering, kHardestSteering), climb});
 }
 
@@ -380,6 +388,28 @@ void Pilot::TapToDrop() {
     _session.RunSeconds(0.1f);
     _session.Release();
     _session.RunFrame();
+}
+
+bool Pilot::IsCircling(const Component& goal, float distance) {
+    if (_closest.goal.Get() != &goal || distance < _closest.distance - 1) _closest = {goal, distance, _session.Now()};
+    if (_isStraightening)
+        _isStraightening = distance < kTurningRoom;
+    else
+        _isStraightening = distance < kTurningRoom && _session.Now() - _closest.time > kCirclingSeconds;
+    // Out there it starts afresh.
+    if (_isStraightening && distance >= kTurningRoom - 1) _closest = {goal, distance, _session.Now()};
+    return _isStraightening;
+}
+
+/// Whether a prop that hangs below the hand sinks into the floor, as it does when a skin keeps the hand low: the
+/// hand is lifted until the prop is clear again.
+bool Pilot::IsDraggingAlongTheFloor(const Hand& hand) {
+    constexpr float kClear = 0.5f;
+    const Component* held = hand.joint.Holded();
+    if (!held || dynamic_cast<const HoldableCharacter*>(held)) return false;
+    const Vector3 position = hand.Body().Position();
+    const auto floor = Physics::Raycast({position, kDown}, kInfinity, Layers::Mask({"Ground"}), QueryTriggers::Ignore);
+    return floor && held->GetTransform().Position().y < floor->point.y + kClear;
 }
 
 bool Pilot::IsStalled(Vector3 position) {

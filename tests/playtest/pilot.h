@@ -41,6 +41,9 @@ private:
     bool IsOverItsTarget(const Hand& hand, const Component& target) const;
     void TapToDrop();
     bool IsStalled(Vector3 position);
+    /// Whether it should stop turning and fly on straight, to come at the goal again from farther away.
+    bool IsCircling(const Component& goal, float distance);
+    static bool IsDraggingAlongTheFloor(const Hand& hand);
     void BackOff(const Component& goal);
     void Survey();
     /// Bank notes and the like that the course offers a weapon to pick up, while there is any left to take.
@@ -92,6 +95,13 @@ private:
         Vector3 position;
         double time = 0;
     } _lastProgress;
+    /// The nearest that it has come to its goal, and when; and whether it is flying straight out to turn round.
+    struct {
+        Ref<const Component> goal;
+        float distance = 0;
+        double time = 0;
+    } _closest;
+    bool _isStraightening = false;
     /// The way the last stroke across a station went.
     float _strokeSide = 1;
     bool _hasFlown = false;
