@@ -51,6 +51,17 @@ void Follow(Rigidbody& body, const Transform& station, const Pose& pose, Vector3
     body.MoveRotation(Euler(d.z, 0, -d.x));
 }
 
+/// Marks `figure` as pulled apart, in `held`, until `EndHoldApart`.
+void HoldApart(Ref<HoldableCharacter>& held, HoldableCharacter& figure) {
+    if (held.Get() == &figure) return;
+    figure.HoldLimbs(true);
+    held = figure;
+}
+
+void EndHoldApart(Ref<HoldableCharacter>& held) {
+    if (const Ref<HoldableCharacter> figure = std::exchange(held, nullptr)) figure->HoldLimbs(false);
+}
+
 }  // namespace
 
 void BlackHole::AnimationModule::OpenGate() const {
@@ -91,6 +102,11 @@ bool BlackHole::IsPressed() const {
     return Pressed() || _autoCompleteStarted;
 }
 
+void BlackHole::OnDestroy() {
+    EndHoldApart(_stretched);
+    SingleCharacterFatality::OnDestroy();
+}
+
 void BlackHole::Init(const BaseComponent::InitArgs&) {
     Steps().DoRoutine([this] { holeModule.Step(); });
     animationModule.OpenGate();
@@ -107,6 +123,7 @@ void BlackHole::StartFatality() {
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);
+    HoldApart(_stretched, Victim());
     if (tapTapEffect) tapTapEffect->Play();
     if (cutterModule.effect) cutterModule.effect->Stop();
     Sounds("periodic").Play();
@@ -200,6 +217,7 @@ void BlackHole::FinishFatality() {
                      fatalityEndSequence.time - kTurnBeforeTheEnd);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
+    EndHoldApart(_stretched);
     if (killCharacter) {
         Victim().Die(/*deactivate=*/true);
     } else if (cutterModule._cutter) {
@@ -220,6 +238,11 @@ void BlackHole::FinishFatality() {
     _autoCompleteStarted = false;
 }
 
+void BlackHoleStretch::OnDestroy() {
+    EndHoldApart(_stretched);
+    SingleCharacterFatality::OnDestroy();
+}
+
 void BlackHoleStretch::Init(const BaseComponent::InitArgs&) {
     animationModule.OpenGate();
     Steps().DoRoutine([this] {
@@ -233,6 +256,7 @@ void BlackHoleStretch::StartFatality() {
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);
+    HoldApart(_stretched, Victim());
     _cutter = CharacterCutter::GetOrCreate(Victim());
     _cutter->SwitchToCutMode(this, /*showBones=*/false);
 }
@@ -268,6 +292,7 @@ void BlackHoleStretch::FinishFatality() {
                      fatalityEndSequence.time - kTurnBeforeTheEnd);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
+    EndHoldApart(_stretched);
     if (killCharacter) Victim().Die(/*deactivate=*/true);
     pusherModule._currentInpulsion = 0;
     if (closeTheHole) animationModule.CloseGate();
