@@ -51,17 +51,6 @@ void Follow(Rigidbody& body, const Transform& station, const Pose& pose, Vector3
     body.MoveRotation(Euler(d.z, 0, -d.x));
 }
 
-/// Marks `figure` as pulled apart, in `held`, until `EndHoldApart`.
-void HoldApart(Ref<HoldableCharacter>& held, HoldableCharacter& figure) {
-    if (held.Get() == &figure) return;
-    figure.HoldLimbs(true);
-    held = figure;
-}
-
-void EndHoldApart(Ref<HoldableCharacter>& held) {
-    if (const Ref<HoldableCharacter> figure = std::exchange(held, nullptr)) figure->HoldLimbs(false);
-}
-
 }  // namespace
 
 void BlackHole::AnimationModule::OpenGate() const {
@@ -103,7 +92,7 @@ bool BlackHole::IsPressed() const {
 }
 
 void BlackHole::OnDestroy() {
-    EndHoldApart(_stretched);
+    HoldableCharacter::LetLimbsGo(_stretched);
     SingleCharacterFatality::OnDestroy();
 }
 
@@ -123,7 +112,7 @@ void BlackHole::StartFatality() {
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);
-    HoldApart(_stretched, Victim());
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     if (tapTapEffect) tapTapEffect->Play();
     if (cutterModule.effect) cutterModule.effect->Stop();
     Sounds("periodic").Play();
@@ -217,7 +206,7 @@ void BlackHole::FinishFatality() {
                      fatalityEndSequence.time - kTurnBeforeTheEnd);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
-    EndHoldApart(_stretched);
+    HoldableCharacter::LetLimbsGo(_stretched);
     if (killCharacter) {
         Victim().Die(/*deactivate=*/true);
     } else if (cutterModule._cutter) {
@@ -239,7 +228,7 @@ void BlackHole::FinishFatality() {
 }
 
 void BlackHoleStretch::OnDestroy() {
-    EndHoldApart(_stretched);
+    HoldableCharacter::LetLimbsGo(_stretched);
     SingleCharacterFatality::OnDestroy();
 }
 
@@ -256,7 +245,7 @@ void BlackHoleStretch::StartFatality() {
     GripByTheHead();
     Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
     Victim().ragdoll->ApplyStun(kInfinity);
-    HoldApart(_stretched, Victim());
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     _cutter = CharacterCutter::GetOrCreate(Victim());
     _cutter->SwitchToCutMode(this, /*showBones=*/false);
 }
@@ -292,7 +281,7 @@ void BlackHoleStretch::FinishFatality() {
                      fatalityEndSequence.time - kTurnBeforeTheEnd);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
-    EndHoldApart(_stretched);
+    HoldableCharacter::LetLimbsGo(_stretched);
     if (killCharacter) Victim().Die(/*deactivate=*/true);
     pusherModule._currentInpulsion = 0;
     if (closeTheHole) animationModule.CloseGate();
