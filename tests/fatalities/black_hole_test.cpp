@@ -14,9 +14,11 @@ TEST(BlackHole, PushesOnByItselfOncePastItsThreshold) {
     game.Press();
     ASSERT_TRUE(game.RunUntil([&] { return hole.AutoCompleting(); }, 5));
     EXPECT_GE(hole.pusherModule.CurrentInpulsion() / hole.pusherModule.maxInpulsion, 0.5f);
+    EXPECT_TRUE(game.Victim().AreLimbsHeld()) << "the push pulls each limb its own way";
     game.finger.Up();
     ASSERT_TRUE(game.RunUntil([&] { return game.Victim().IsDead(); }, 5));
     EXPECT_FALSE(hole.AutoCompleting()) << "Cleared for the next.";
+    EXPECT_FALSE(game.Victim().AreLimbsHeld());
 }
 
 TEST(BlackHole, WaitsForTheFingerBelowItsThreshold) {

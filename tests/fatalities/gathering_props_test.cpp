@@ -61,6 +61,7 @@ TEST_F(MagnetTest, DropsTheLivingStunnedAndStillAndLetsTheDeadLie) {
     PickUp(magnet);
     ASSERT_TRUE(FlyUntil([&] { return magnet.LimbOf(first) && magnet.LimbOf(second); }, 5));
     Rigidbody& limb = *magnet.LimbOf(first);
+    EXPECT_TRUE(first.AreLimbsHeld()) << "figures held at one point press each other apart";
     second.Die();
     const HoldableCharacter::Mode deadMode = second.CurrentMode();
     game.Hand().ReleaseObject();
@@ -69,6 +70,8 @@ TEST_F(MagnetTest, DropsTheLivingStunnedAndStillAndLetsTheDeadLie) {
     EXPECT_TRUE(limb.IsKinematic()) << "The drop comes a moment later.";
     game.RunSeconds(0.2f);
     EXPECT_FALSE(limb.IsKinematic());
+    EXPECT_FALSE(first.AreLimbsHeld());
+    EXPECT_FALSE(second.AreLimbsHeld());
     EXPECT_EQ(first.CurrentMode(), HoldableCharacter::Mode::Normal);
     EXPECT_TRUE(first.ragdoll->Stunned());
     EXPECT_EQ(second.CurrentMode(), deadMode) << "A corpse does not get up.";

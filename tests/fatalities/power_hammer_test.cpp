@@ -16,6 +16,7 @@ protected:
 TEST_F(PowerHammerTest, IgnoresTapsWhileThePressIsDownAndLeavesABellowsAtTheEnd) {
     ASSERT_TRUE(game.Bring());
     game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Victim().AreLimbsHeld()) << "head and hip are pulled to marks of their own";
     game.TapOnce();
     EXPECT_EQ(press.TapsSoFar(), 1);
     ASSERT_TRUE(press.IsHeadRecovering());
@@ -27,6 +28,7 @@ TEST_F(PowerHammerTest, IgnoresTapsWhileThePressIsDownAndLeavesABellowsAtTheEnd)
     EXPECT_TRUE(press.IsSpent());
     EXPECT_TRUE(game.Victim().IsDead());
     EXPECT_FALSE(game.Victim().GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(game.Victim().AreLimbsHeld());
 }
 
 TEST_F(PowerHammerTest, CountsNoTapBeforeAFigureIsBrought) {

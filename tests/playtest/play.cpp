@@ -1,4 +1,5 @@
 #include <fstream>
+#include <unordered_map>
 
 #include "characters/character/holdable_character.h"
 #include "fatalities/stations/highway_cpi.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr float kSecondsUntilStuck = 240;
 constexpr float kFigureHeight = 5;
+/// A share of the figure's height: the widest gap that counts as a closed joint.
+constexpr float kClosedGap = 0.01f;
+/// More than joints need to close after being pulled apart.
+constexpr double kSecondsToClose = 1;
 
 /// FNV-1a.
 class Hash {
@@ -170,18 +175,31 @@ private:
     /// The widest gap that the solver leaves in the joints of figures moving on their own or in the hand. A figure
     /// that a station or hazard has taken (busy, or in a mode of its own), or whose limbs one holds, is pulled apart on
     /// purpose there.
+    ///
+    /// Joints close at a limited speed, so a figure that has been let go is left out until they have closed again, for
+    /// a second at most.
     void MeasureJoints() {
         for (Kolvark::HoldableCharacter* character : _player->GetComponentsInChildren<Kolvark::HoldableCharacter>()) {
-            if (character->AreLimbsHeld()) continue;
+            if (character->AreLimbsHeld()) {
+                _pulledApart[character] = _seconds;
+                continue;
+            }
             const Kolvark::HoldableCharacter::Mode mode = character->CurrentMode();
             if (mode != Kolvark::HoldableCharacter::Mode::Normal && mode != Kolvark::HoldableCharacter::Mode::Carried)
                 continue;
             Puppet* puppet = character->ragdoll ? character->ragdoll->puppet.Get() : nullptr;
             if (!puppet || !puppet->IsActiveAndEnabled()) continue;
+            float widest = 0;
             for (const Muscle& muscle : puppet->Muscles()) {
                 if (muscle.ParentIndex() < 0 || muscle.IsSevered() || !muscle.joint) continue;
-                _widestGap = std::max(_widestGap, muscle.joint->Gap());
+                widest = std::max(widest, muscle.joint->Gap());
             }
+            const auto pulled = _pulledApart.find(character);
+            if (pulled != _pulledApart.end()) {
+                if (widest > kClosedGap * kFigureHeight && _seconds - pulled->second < kSecondsToClose) continue;
+                _pulledApart.erase(pulled);
+            }
+            _widestGap = std::max(_widestGap, widest);
         }
     }
 
@@ -241,6 +259,8 @@ private:
     double _seconds = 0;
     Hash _hash;
     float _widestGap = 0;
+    /// Figures whose limbs something held, with when it last did.
+    std::unordered_map<const Kolvark::HoldableCharacter*, double> _pulledApart;
     std::vector<std::string> _carried;
     std::vector<std::string> _props;
     std::vector<Ref<Kolvark::HoldableCharacter>> _alive;

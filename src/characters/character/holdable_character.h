@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "characters/character/animation_modules.h"
@@ -145,6 +146,17 @@ class HoldableCharacter : public Holdable, public IComponentExtension {
     /// Each holder says so once, and takes it back once when it lets go.
     bool AreLimbsHeld() const { return _limbHolders > 0; }
     void HoldLimbs(bool hold) { _limbHolders += hold ? 1 : -1; }
+    /// For a holder of one figure at a time: holds `figure`'s limbs, noted in `held`, unless it already does.
+    static void HoldLimbsOf(Ref<HoldableCharacter>& held, HoldableCharacter& figure) {
+        if (held.Get() == &figure) return;
+        LetLimbsGo(held);
+        figure.HoldLimbs(true);
+        held = figure;
+    }
+    /// Lets go of the figure noted in `held`, if any.
+    static void LetLimbsGo(Ref<HoldableCharacter>& held) {
+        if (const Ref<HoldableCharacter> figure = std::exchange(held, nullptr)) figure->HoldLimbs(false);
+    }
 
     float MaxHealth() const { return _health.Max(); }
     /// Current health keeps its share of the maximum.

@@ -54,6 +54,7 @@ void MultipleHold::OnTriggerEnter(Collider& other) {
     std::array<Rigidbody*, 4> limbs{&body.Leftarm(), &body.RightArm(), &body.RightLeg(), &body.LeftLeg()};
     Rigidbody& limb = *Random().Pick(limbs);
     holdedCharacters.Add(*character, limb);
+    character->HoldLimbs(true);  // Figures held at one point press into each other.
     character->ragdoll->ApplyStun(kFloatMax);
     limb.SetKinematic(true);
     hand->animationModule.PieceHolded(HoldPieces().empty() ? 0 : HoldPieces().front().type);
@@ -79,6 +80,7 @@ void MultipleHold::ReleaseAll() {
             for (const auto& [character, limb] : released) {
                 if (limb) limb->SetKinematic(false);
                 if (!character) continue;
+                character->HoldLimbs(false);
                 // The dead are let fall as they are: a corpse does not get up.
                 if (!character->IsDead()) {
                     character->SwitchMode(HoldableCharacter::Mode::Normal);

@@ -91,6 +91,11 @@ bool BlackHole::IsPressed() const {
     return Pressed() || _autoCompleteStarted;
 }
 
+void BlackHole::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(_stretched);
+    SingleCharacterFatality::OnDestroy();
+}
+
 void BlackHole::Init(const BaseComponent::InitArgs&) {
     Steps().DoRoutine([this] { holeModule.Step(); });
     animationModule.OpenGate();
@@ -104,6 +109,7 @@ void BlackHole::StartFatality() {
     if (_isFinished) return;
     // The helper takes the hand's input with the figure.
     TakeFigureByTheHead();
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     if (tapTapEffect) tapTapEffect->Play();
     if (cutterModule.effect) cutterModule.effect->Stop();
     Sounds("periodic").Play();
@@ -197,6 +203,7 @@ void BlackHole::FinishFatality() {
                      fatalityEndSequence.time - kTurnBeforeTheEnd);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
+    HoldableCharacter::LetLimbsGo(_stretched);
     if (killCharacter) {
         Victim().Die(/*deactivate=*/true);
     } else if (cutterModule._cutter) {
@@ -217,6 +224,11 @@ void BlackHole::FinishFatality() {
     _autoCompleteStarted = false;
 }
 
+void BlackHoleStretch::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(_stretched);
+    SingleCharacterFatality::OnDestroy();
+}
+
 void BlackHoleStretch::Init(const BaseComponent::InitArgs&) {
     animationModule.OpenGate();
     Steps().DoRoutine([this] {
@@ -227,6 +239,7 @@ void BlackHoleStretch::Init(const BaseComponent::InitArgs&) {
 void BlackHoleStretch::StartFatality() {
     if (_isFinished) return;
     TakeFigureByTheHead();
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     _cutter = CharacterCutter::GetOrCreate(Victim());
     _cutter->SwitchToCutMode(this, /*showBones=*/false);
 }
@@ -262,6 +275,7 @@ void BlackHoleStretch::FinishFatality() {
                      fatalityEndSequence.time - kTurnBeforeTheEnd);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin);
+    HoldableCharacter::LetLimbsGo(_stretched);
     if (killCharacter) Victim().Die(/*deactivate=*/true);
     pusherModule._currentInpulsion = 0;
     if (closeTheHole) animationModule.CloseGate();

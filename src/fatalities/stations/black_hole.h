@@ -13,6 +13,7 @@ class Animator;
 namespace Varkel::Kolvark {
 
 class CharacterCutter;
+class HoldableCharacter;
 
 /// A portal that sucks loose bodies in. A character carried into it is held by the head at its mouth, and each frame
 /// that the player holds pushes it deeper while the rest of the body is dragged in and sliced off at the hole.
@@ -128,6 +129,7 @@ public:
     bool IsPressed() const;
 
 private:
+    void OnDestroy() override;
     void Init(const BaseComponent::InitArgs& args) override;
     void NUpdate() override;
     void StartFatality() override;
@@ -142,6 +144,8 @@ private:
 
     bool _autoCompleteStarted = false;
     bool _isFinished = false;
+    /// The figure whose limbs the push pulls apart, on purpose, while the hand still holds its head.
+    Ref<HoldableCharacter> _stretched;
 };
 
 /// The portal that stretches the character's limbs toward it in place of slicing it.
@@ -170,6 +174,7 @@ public:
     bool IsSpent() const override { return closeTheHole && _isFinished; }
 
 private:
+    void OnDestroy() override;
     void Init(const BaseComponent::InitArgs& args) override;
     void NUpdate() override;
     void StartFatality() override;
@@ -181,6 +186,8 @@ private:
 
     Ref<CharacterCutter> _cutter;
     bool _isFinished = false;
+    /// The figure whose limbs go to targets of their own, and so apart, while the hand still holds its head.
+    Ref<HoldableCharacter> _stretched;
 };
 
 }  // namespace Varkel::Kolvark

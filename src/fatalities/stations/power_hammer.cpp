@@ -34,6 +34,11 @@ void PowerHammer::Init(const BaseComponent::InitArgs&) {
     if (hydrolicHead) _hydrolicHeadDefaultPosition = hydrolicHead->Position();
 }
 
+void PowerHammer::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(_stretched);
+    SingleCharacterFatality::OnDestroy();
+}
+
 void PowerHammer::FUpdate() {
     if (!accordionCharacter) SingleCharacterFatality::FUpdate();
     if (!HasCharacter() || !Helper().IsActive()) return;
@@ -60,6 +65,7 @@ void PowerHammer::Hold() {
 
 void PowerHammer::StartFatality() {
     TakeFigure(HandAway::HiddenAfterHelper);
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     _isRotationCorrect = false;
     if (hydrolicStandCollider) hydrolicStandCollider->SetEnabled(false);
     if (tapTapEffect) tapTapEffect->Play();
@@ -94,6 +100,7 @@ bool PowerHammer::FinishCondition() {
 }
 
 void PowerHammer::FinishFatality() {
+    HoldableCharacter::LetLimbsGo(_stretched);
     HoldableCharacter& victim = Victim();
     victim.SetDragMode(HoldableCharacter::kNormalDrag);
     Detector().RemoveCharacter(victim);

@@ -7,6 +7,7 @@
 namespace Varkel {
 class AReusableItem;
 class Collider;
+class HoldableCharacter;
 class ParticleEffect;
 class Rigidbody;
 }  // namespace Varkel
@@ -46,6 +47,7 @@ public:
     bool IsHeadRecovering() const { return _isHydrolicHeadRecovering; }
 
 private:
+    void OnDestroy() override;
     void Init(const BaseComponent::InitArgs& args) override;
     void FUpdate() override;
     void StartFatality() override;
@@ -62,6 +64,8 @@ private:
     int _targetIndex = 0;
     float _tapsSoFar = 0;
     bool _isRotationCorrect = false;
+    /// Head and hip are pulled to marks of their own, which stretches the figure on purpose.
+    Ref<HoldableCharacter> _stretched;
 };
 
 }  // namespace Varkel::Kolvark

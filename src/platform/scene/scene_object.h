@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/object.h"
@@ -116,11 +117,24 @@ private:
 
     bool Search(Reach reach, Inactive inactive, Visitor visit, void* context) const;
 
+    /// `component` as a `T`, or null. A sealed described class is told by its description alone, which is much cheaper
+    /// than a cast that has to walk the class tree, and layout asks for such classes thousands of times a frame.
+    template <class T>
+    static T* Cast(auto& component) {
+        using Base = std::remove_cvref_t<decltype(component)>;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Base, T> && requires { typename T::Self; }) {
+            if constexpr (std::is_same_v<typename T::Self, T>) {
+                return component.Reflect().type == &T::StaticType() ? static_cast<T*>(&component) : nullptr;
+            }
+        }
+        return dynamic_cast<T*>(&component);
+    }
+
     template <class T>
     T* First(Reach reach, Inactive inactive) const {
         T* found = nullptr;
         const Visitor match = [](Component& component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+            return (*static_cast<T**>(result) = Cast<T>(component)) != nullptr;
         };
         Search(reach, inactive, match, &found);
         return found;
@@ -130,7 +144,7 @@ private:
     std::vector<T*> All(Reach reach, Inactive inactive) const {
         std::vector<T*> found;
         const Visitor collect = [](Component& component, void* result) {
-            if (T* match = dynamic_cast<T*>(&component)) static_cast<std::vector<T*>*>(result)->push_back(match);
+            if (T* match = Cast<T>(component)) static_cast<std::vector<T*>*>(result)->push_back(match);
             return false;
         };
         Search(reach, inactive, collect, &found);

@@ -14,7 +14,7 @@ struct CanvasState;
 
 /// The root of a menu, or of a panel in the world. Disabling it hides all below it. A canvas inside another is only
 /// such a switch: it is placed and ordered like any element.
-class Canvas : public Component {
+class Canvas final : public Component {
     VARKEL_TYPE(Canvas, Component);
 
     enum class Mode {

@@ -1,7 +1,9 @@
 #include "hand/weapons/carried/body_collider.h"
 
+#include "characters/character/holdable_character.h"
 #include "hand/weapons/carried/base_carry_weapon.h"
 #include "platform/physics3d/collider.h"
+#include "platform/physics3d/collision.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 
@@ -41,6 +43,7 @@ void BodyCollider::SetEnabled(bool enabled) {
     // It has been left behind meanwhile, and would sweep through everything on its way back.
     if (enabled) _colliderRb->SetPose(TargetPosition());
     _realCollider->SetEnabled(enabled);
+    if (!enabled) ReleaseStruck();  // A collider switched off leaves without an exit.
 }
 
 void BodyCollider::UpdateMovement() const {
@@ -51,6 +54,7 @@ void BodyCollider::UpdateMovement() const {
 
 void BodyCollider::CleanUp() {
     SetEnabled(false);
+    ReleaseStruck();
     if (const Ref<Collider> copy = std::exchange(_realCollider, nullptr)) copy->GetSceneObject().Destroy();
 }
 
@@ -68,7 +72,25 @@ bool BodyCollider::IsLive() const {
 }
 
 void BodyCollider::CollisionEnter(CollisionCallbacks&, const Collision& collision) {
+    if (HoldableCharacter* character = HoldableCharacter::TryGetPiece(collision.body)) {
+        character->HoldLimbs(true);
+        _struck.emplace_back(character);
+    }
     if (IsLive()) _weapon->HandleCollision(*this, collision);
+}
+
+void BodyCollider::CollisionExit(CollisionCallbacks&, const Collision& collision) {
+    HoldableCharacter* character = HoldableCharacter::TryGetPiece(collision.body);
+    const auto struck = std::ranges::find(_struck, character, &Ref<HoldableCharacter>::Get);
+    if (!character || struck == _struck.end()) return;
+    character->HoldLimbs(false);
+    _struck.erase(struck);
+}
+
+void BodyCollider::ReleaseStruck() {
+    for (const Ref<HoldableCharacter>& character : std::exchange(_struck, {})) {
+        if (character) character->HoldLimbs(false);
+    }
 }
 
 void BodyCollider::TriggerEnter(TriggerCallbacks&, Collider& other) {

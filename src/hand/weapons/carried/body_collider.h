@@ -9,6 +9,7 @@ class Rigidbody;
 namespace Varkel::Kolvark {
 
 class BaseCarryWeapon;
+class HoldableCharacter;
 
 /// One collider of a carried weapon. A kinematic copy travels after it, so that it hits with the speed of the weapon's
 /// animation. The copy touches things only while the weapon is playing, and reports to the weapon.
@@ -34,14 +35,19 @@ class BodyCollider : public CollisionListerner, public TriggerListener {
 
 private:
     void CollisionEnter(CollisionCallbacks& sender, const Collision& collision) override;
-    void CollisionExit(CollisionCallbacks&, const Collision&) override {}
+    void CollisionExit(CollisionCallbacks& sender, const Collision& collision) override;
     void TriggerEnter(TriggerCallbacks& sender, Collider& other) override;
     void TriggerExit(TriggerCallbacks&, Collider&) override {}
     bool IsLive() const;
+    /// Lets go of the limbs of every figure that the copy touches.
+    void ReleaseStruck();
 
     Ref<Collider> _realCollider;
     Ref<Rigidbody> _colliderRb;
     Ref<BaseCarryWeapon> _weapon;
+    /// A figure once for each of its colliders that the copy touches. The copy is kinematic and pushes limbs wherever
+    /// it goes, through the hand's grip too, so their joints are pulled open on purpose.
+    std::vector<Ref<HoldableCharacter>> _struck;
 };
 
 }  // namespace Varkel::Kolvark

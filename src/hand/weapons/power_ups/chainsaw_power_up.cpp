@@ -34,6 +34,7 @@ void ChainsawPowerUp::BeginUse() {
     Rigidbody& hip = character.bodyReferences.Hip();
     _hipStartPose = hip.GetPose();
     hip.SetKinematic(true);
+    HoldableCharacter::HoldLimbsOf(_stretched, character);
     CharacterCutter::GetOrCreate(character).SwitchToCutMode(this, /*showBones=*/false);
     _hipRoutine = Steps().DoRoutine([this](float progress) { UpdateHip(progress); }, RiseDuration);
     GripByTheHead();
@@ -89,6 +90,7 @@ void ChainsawPowerUp::Cut() {
     if (Rigidbody* piece = CharacterCutter::GetOrCreate(character).Cut2Pieces(plane, hip, kTorsoPlane))
         piece->SetKinematic(false);
     hip.SetKinematic(false);
+    HoldableCharacter::LetLimbsGo(_stretched);
     FinishUsing();
     SetEffectEnabled(false);
     character.Die(/*deactivate=*/false, /*changeColor=*/true, /*keepState=*/false);
@@ -101,6 +103,7 @@ void ChainsawPowerUp::GiveUp() {
     _hipRoutine.Stop();
     if (HasCharacter()) {
         Victim().bodyReferences.Hip().SetKinematic(false);
+        HoldableCharacter::LetLimbsGo(_stretched);
         if (!Victim().IsDead()) CharacterCutter::GetOrCreate(Victim()).SwitchToNormalMode(this);
     }
     secondHandModule.Exit();

@@ -55,6 +55,8 @@ private:
     void GiveUp();
 
     RoutineManager::Routine _updateRoutine, _hipRoutine;
+    /// The hip is carried to a place of its own while the hand holds the head, which stretches the figure on purpose.
+    Ref<HoldableCharacter> _stretched;
     float _cumulativeTime = 0;
     Pose _hipStartPose;
     bool _riseEnd = false;

@@ -14,7 +14,7 @@ class Json;
 
 /// A rectangle placed within the one above it. It drives the x and y of its object's local position; moving the
 /// transform moves the rectangle too. The setters apply at once, a field written directly by the end of the frame.
-class RectTransform : public Component {
+class RectTransform final : public Component {
     VARKEL_TYPE(RectTransform, Component);
 
     /// Corners of the region it is tied to, as shares of the parent.
