@@ -9,6 +9,7 @@
 #include "meta/chests/chest_menu.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
+#include "meta/markets/incremental_menu.h"
 #include "meta/quests/quest_menu.h"
 #include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
@@ -143,6 +144,29 @@ TEST(ScreenLayout, TheStartMenuLeavesTheHeartsInView) {
         }
         EXPECT_GE(shown.size(), 3u) << "the start menu shows its strip and buttons";
         EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, TheUpgradesLeaveTheMissionsAndEventButtonsInView) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Far enough in for the upgrades and the missions to come up together.
+        TestKolvark game({.levelNumber = 4});
+        TestScreen screen(size);
+        game.AwaitMenu<LevelStartMenu>();
+        game.RunSeconds(1);
+        screen.Draw();
+        const Transform& start = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform();
+        std::vector<const Component*> buttons;
+        for (const char* name : {"Quests/Button", "Quests/Button/Name", "SpecialEvent/Button"}) {
+            if (const Transform* part = start.Find(name)) buttons.push_back(&RectTransform::Of(*part));
+        }
+        std::vector<const Component*> upgrades;
+        for (const IncrementalMenu* menu : Scene::FindAll<IncrementalMenu>())
+            upgrades.push_back(&RectTransform::Of(*Ref(menu->GetTransform().Find("Panel"))));
+        ASSERT_FALSE(upgrades.empty()) << "the upgrades show on this level";
+        ASSERT_TRUE(Ref(start.Find("Quests/Button"))->GetSceneObject().ActiveInHierarchy());
+        EXPECT_THAT(Overlaps(buttons, upgrades), testing::IsEmpty());
     }
 }
 
