@@ -77,26 +77,6 @@ TEST_F(Hand, StaysOverTheGroundAndTurnsBackOverItPastItsEdge) {
     EXPECT_LT(hand.Body().Position().z, 25) << "And it flies on.";
 }
 
-TEST_F(Hand, PastTheEdgeTurnsBackOverTheGroundEvenWhileThePlayerSteersOutward) {
-    for (const float climb : {0.f, 1.f}) {
-        SCOPED_TRACE(climb);
-        HandCharacter& hand = Spawn({0, 4, 20});
-        hand.input = {{0, 0, 1}, true};
-        ASSERT_TRUE(arena.RunUntil([&] { return hand.Body().Position().z > 30; }, 3)) << "It reaches the far edge.";
-
-        // A player who keeps turning it back toward the sky beyond the edge, and may drag upward too.
-        bool backOverTheGround = false;
-        for (int step = 0; step * Time::PhysicsDelta() < 2 && !backOverTheGround; ++step) {
-            const Vector3 forward = hand.GetTransform().Forward();
-            hand.input = {{forward.x >= 0 ? -1.f : 1.f, climb, 1}, true};
-            arena.RunSteps(1);
-            backOverTheGround = hand.OnGround() && hand.GetTransform().Forward().z < -0.5f;
-        }
-        EXPECT_TRUE(backOverTheGround) << "The view turns back to the ground and what is on it.";
-        hand.GetSceneObject().Destroy();
-    }
-}
-
 TEST_F(Hand, PutDownFacingOffTheGroundTurnsBackOverIt) {
     struct Case {
         Vector3 position;

@@ -14,10 +14,6 @@ Vector3 Rein(Vector3 offset, float reach) {
     return ClampLength(offset, reach) - offset;
 }
 
-/// Past the edge the turn back over the ground outpaces the player's steering, which may still point at the sky, so
-/// that the view soon comes back to the ground and to what is on it.
-constexpr float kTurnBackRate = 2;
-
 /// How far ahead of a hand put down there must be ground, for it not to turn around: about two seconds of idle flight.
 constexpr float kGroundAhead = 6;
 
@@ -51,7 +47,7 @@ void GameAreaChecker::Update() {
         const Vector3 edge = ground->ClosestPoint(WithY(allowed, closestPoint.y));
         const Vector3 out = WithY(allowed - edge, 0);
         allowed += Rein(out, groundRadius * WorldScale());
-        if (SqrLength(out) > 0) _chr->moveModule.TurnToward(*_chr, -out, kTurnBackRate);
+        if (SqrLength(out) > 0) _chr->moveModule.TurnToward(*_chr, -out);
     }
     if (allowed == next) return;
     _lastSafePosition = allowed;

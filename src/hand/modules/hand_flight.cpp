@@ -64,9 +64,9 @@ void HandMoveModule::FaceTo(Vector3 direction) {
     _direction = std::atan2(direction.x, direction.z);
 }
 
-void HandMoveModule::TurnToward(const HandCharacter& hand, Vector3 direction, float rate) {
+void HandMoveModule::TurnToward(const HandCharacter& hand, Vector3 direction) {
     const float goal = std::atan2(direction.x, direction.z);
-    const float most = rate * Time::Delta() * TurnSpeed(hand) * kDeg2Rad;
+    const float most = Time::Delta() * TurnSpeed(hand) * kDeg2Rad;
     _direction += std::clamp(DeltaAngle(_direction * kRad2Deg, goal * kRad2Deg) * kDeg2Rad, -most, most);
 }
 

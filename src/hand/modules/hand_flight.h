@@ -51,8 +51,8 @@ class HandMoveModule {
     void UpdateDirection(const HandCharacter& hand);
     /// Heads the way `direction` points, about up.
     void FaceTo(Vector3 direction);
-    /// Turns the heading toward `direction` `rate` times as fast as full steering would, in this step.
-    void TurnToward(const HandCharacter& hand, Vector3 direction, float rate = 1);
+    /// Turns the heading toward `direction` as fast as full steering would, in this step.
+    void TurnToward(const HandCharacter& hand, Vector3 direction);
 
 private:
     float TargetSpeed(const HandCharacter& hand) const;
