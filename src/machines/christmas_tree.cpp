@@ -1,6 +1,7 @@
 #include "machines/christmas_tree.h"
 
 #include "characters/character/holdable_character.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "level/runtime/level_player.h"
 #include "platform/physics3d/rigidbody.h"
@@ -19,7 +20,7 @@ void ChristmasTree::FUpdate() {
     if (!HasCharacter()) Catch();
     if (!HasCharacter()) return;
     Rigidbody& head = _character->bodyReferences.Head();
-    head.SetVelocity(pullFactor * (targetPoint->Position() - head.Position()));
+    Pull(head, targetPoint->Position(), pullFactor);
 }
 
 /// Of several that arrive together only the last listed is hung, and only it is taken over: any other would be left

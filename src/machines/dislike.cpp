@@ -7,6 +7,7 @@
 #include "characters/driver/ragdoll_character.h"
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/particle_effect.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "hand/skins/second_hand_skin_manager.h"
 #include "machines/dislike_phone.h"
@@ -111,9 +112,7 @@ void Dislike::CatchModule::Catch() {
 }
 
 void Dislike::CatchModule::MoveRigidbodyToTarget(Rigidbody& body, Vector3 target) const {
-    const float step = Time::PhysicsDelta();
-    const Vector3 next = MoveTowards(body.Position(), target, charDragSpeed * step);
-    body.SetVelocity((next - body.Position()) / step);
+    PullAtSpeed(body, target, charDragSpeed);
 }
 
 Rigidbody& Dislike::CatchModule::Hip() const {

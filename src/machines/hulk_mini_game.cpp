@@ -82,7 +82,14 @@ void HulkMiniGame::SwitchMode(Mode mode) {
         case Mode::Swing: return swingModule.Start(*this);
         case Mode::Complete:
             Complete();
-            if (!keepHold) Steps().DoAction([this] { swingModule.StopDragging(); }, kLetGoDelay);
+            if (!keepHold) {
+                Steps().DoAction(
+                    [this] {
+                        swingModule.StopDragging();
+                        Hand().shouldHold.Remove(this, &HulkMiniGame::ShouldHold);
+                    },
+                    kLetGoDelay);
+            }
             return;
     }
 }
@@ -91,8 +98,14 @@ void HulkMiniGame::Complete() {
     // The hand comes back at once, turned round; the end sequence gives the level back, and the blow comes later.
     SetHandActive(true);
     PlaceHand(TurnedBack(Hand().GetTransform().Position()));
+    // Shown beside the swing, the hand would otherwise snatch the body out of the giant's grip.
+    Hand().shouldHold.Add(this, &HulkMiniGame::ShouldHold);
     Detector().RemoveCharacter(Victim());
     Finish({.remains = Remains::Spared});
+}
+
+bool HulkMiniGame::ShouldHold(Holdable& holdable) const {
+    return !HasCharacter() || &holdable != &Victim();
 }
 
 void HulkMiniGame::FinalBlow() {

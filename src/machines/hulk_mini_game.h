@@ -2,8 +2,8 @@
 
 #include "control/camera/camera_shake_effect.h"
 #include "core/effects/reusable_reference.h"
+#include "fatalities/modules/finer_physics_step.h"
 #include "fatalities/modules/rigidbody_dragger.h"
-#include "machines/finer_physics_step.h"
 #include "machines/machine.h"
 #include "platform/animation/animator_id.h"
 #include "platform/scene/time.h"
@@ -155,6 +155,8 @@ private:
     /// The last smash's blow, once it has landed.
     void FinalBlow();
     void SmashOver(bool last);
+    /// The hand comes back while the giant still swings the body: it may take anything but that body.
+    bool ShouldHold(Holdable& holdable) const;
 
     Mode _mode = Mode::Catch;
 };

@@ -1,6 +1,7 @@
 #include "machines/money_box.h"
 
 #include "characters/character/holdable_character.h"
+#include "fatalities/modules/pull.h"
 #include "flow/levels/base_level_player.h"
 #include "hand/hand_character.h"
 #include "platform/animation/animator.h"
@@ -92,7 +93,7 @@ void MoneyBox::DestroyChr() {
 
 void MoneyBox::HoldModule::Hold(HoldableCharacter& character) const {
     Rigidbody& hip = character.bodyReferences.Hip();
-    hip.SetVelocity(pullFactor * (hipPos->Position() - hip.Position()));
+    Pull(hip, hipPos->Position(), pullFactor);
     character.ragdoll->SetCharacterDirection(goalPos->Position() - hipPos->Position());
 }
 

@@ -10,7 +10,7 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(SelfBeatingMan::CatchModule, headDragger, draggerPosition, holdTime);
+VARKEL_FIELDS(SelfBeatingMan::CatchModule);
 VARKEL_FIELDS(SelfBeatingMan::HypnosisModule, charHeadEffect, headEffectOffset, handControlEffect);
 VARKEL_FIELDS(SelfBeatingMan::AnimationModule, lastAnimDuration, delayForPunchEffect, delayForLastPunchEffect,
               beatAnimZOffset);
@@ -19,8 +19,6 @@ VARKEL_FIELDS(SelfBeatingMan, hitSoundEffect, miniGame, requiredHitNumber, catch
 
 namespace {
 
-/// The hip counts as at the spot this near.
-constexpr float kReachedDistance = 0.5f;
 const AnimatorId kIdleState = "idle";
 
 }  // namespace
@@ -76,29 +74,18 @@ void SelfBeatingMan::GiveBack() {
 
 void SelfBeatingMan::CatchModule::Start(SelfBeatingMan& fatality) {
     _fatality = &fatality;
-    _isReached = false;
-    Rigidbody& hip = fatality.Victim().bodyReferences.Hip();
-    hip.SetKinematic(true);
-    headDragger.StartDrag(hip);
+    Catch(fatality.Victim());
 }
 
 void SelfBeatingMan::CatchModule::Update(float deltaTime) {
     HoldableCharacter& character = _fatality->Victim();
-    Rigidbody& hip = character.bodyReferences.Hip();
-    headDragger.FixedUpdate(draggerPosition->GetPose(), deltaTime);
-    if (!_isReached && Distance(hip.Position(), draggerPosition->Position()) < kReachedDistance) {
-        _isReached = true;
-        _startHoldingTime = Time::Now();
-    }
+    Drag(deltaTime);
+    CheckReached(character);
     if (!_isReached || Time::Now() - _startHoldingTime <= holdTime) return;
 
-    headDragger.StopDrag();
-    character.SwitchMode(HoldableCharacter::Mode::Busy);
-    hip.SetKinematic(false);
+    Release(character, _fatality->Helper());
     _fatality->_state = State::Hypnosis;
     _fatality->hypnosisModule.Start(*_fatality);
-    character.ragdoll->SetCharacterDirection(_fatality->Helper().CameraTarget().Position() -
-                                             draggerPosition->Position());
 }
 
 void SelfBeatingMan::HypnosisModule::Start(SelfBeatingMan& fatality) {

@@ -2,8 +2,8 @@
 
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/reusable_reference.h"
-#include "fatalities/modules/rigidbody_dragger.h"
 #include "fatalities/station.h"
+#include "machines/hip_catch_module.h"
 
 namespace Varkel::Kolvark {
 
@@ -17,21 +17,15 @@ class SelfBeatingMan : public Station, public IFatalityExtended {
     enum class State { Catch, Hypnosis, Complete };
 
     /// Drags the figure by the hip to its spot and holds it there a while.
-    class CatchModule {
-        VARKEL_RECORD(CatchModule);
-
-        RigidbodyDragger headDragger;
-        Ref<Transform> draggerPosition;
-        /// Seconds at the spot before the spell takes.
-        float holdTime = 0;
+    /// Its hold is the time at the spot before the spell takes.
+    class CatchModule : public HipCatchModule {
+        VARKEL_RECORD(CatchModule, HipCatchModule);
 
         void Start(SelfBeatingMan& fatality);
         void Update(float deltaTime);
 
     private:
         SelfBeatingMan* _fatality = nullptr;
-        float _startHoldingTime = 0;
-        bool _isReached = false;
     };
 
     /// The spell over the head, and the taps.

@@ -13,7 +13,7 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(SliceMorty::CatchModule, headDragger, draggerPosition, holdTime);
+VARKEL_FIELDS(SliceMorty::CatchModule);
 VARKEL_FIELDS(SliceMorty::CuttingModule, sideForce);
 VARKEL_FIELDS(SliceMorty::KnifeModule, knifeRes, knifePos, halfKnifePositions, cuttingPoint);
 VARKEL_FIELDS(SliceMorty::RespawnModule::HalfCharacter, character, quartes);
@@ -24,8 +24,6 @@ VARKEL_FIELDS(SliceMortyKnife, throwSpeed, cuttingSpeed, speedIncreaseFactor);
 
 namespace {
 
-/// How near the hip must come to its spot before the hold there counts.
-constexpr float kReachedDistance = 0.5f;
 /// Seconds a knife that has bitten goes on before it is put away.
 constexpr float kKnifeCuttingSeconds = 2;
 
@@ -112,34 +110,22 @@ void SliceMorty::StopFatality() {
 
 void SliceMorty::CatchModule::Init(SliceMorty& station) {
     _fatality = &station;
-    _isReached = false;
-    Rigidbody& hip = station.Victim().bodyReferences.Hip();
-    hip.SetKinematic(true);
-    headDragger.StartDrag(hip);
+    Catch(station.Victim());
 }
 
 void SliceMorty::CatchModule::Step(float deltaTime) {
-    headDragger.FixedUpdate(draggerPosition->GetPose(), deltaTime);
+    Drag(deltaTime);
     CheckDistance();
     FinishCatching();
 }
 
 void SliceMorty::CatchModule::CheckDistance() {
-    if (_isReached) return;
-    const Vector3 hip = _fatality->Victim().bodyReferences.Hip().Position();
-    if (Distance(hip, draggerPosition->Position()) >= kReachedDistance) return;
-    _isReached = true;
-    _startHoldingTime = Time::Now();
+    CheckReached(_fatality->Victim());
 }
 
 void SliceMorty::CatchModule::FinishCatching() {
     if (!_isReached || _startHoldingTime + holdTime >= Time::Now()) return;
-    headDragger.StopDrag();
-    HoldableCharacter& character = _fatality->Victim();
-    character.SwitchMode(HoldableCharacter::Mode::Busy);
-    character.bodyReferences.Hip().SetKinematic(false);
-    character.ragdoll->SetCharacterDirection(_fatality->Helper().CameraTarget().Position() -
-                                             draggerPosition->Position());
+    Release(_fatality->Victim(), _fatality->Helper());
     _fatality->StartFatality();
 }
 

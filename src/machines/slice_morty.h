@@ -4,8 +4,8 @@
 
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/reusable_reference.h"
-#include "fatalities/modules/rigidbody_dragger.h"
 #include "fatalities/station.h"
+#include "machines/hip_catch_module.h"
 
 namespace Varkel {
 class ParticleSystem;
@@ -26,24 +26,17 @@ class SliceMorty : public Station {
     enum class State : int32_t { Singe, HalfTwo, QuarterFour, Complete };
 
     /// Drags the figure by its hip onto the board and holds it there a moment.
-    struct CatchModule {
-        VARKEL_RECORD(CatchModule);
-
-        RigidbodyDragger headDragger;
-        Ref<Transform> draggerPosition;
-        /// Seconds of game time on the spot before the cutting starts.
-        float holdTime = 0;
+    /// Its hold is the time on the spot before the cutting starts.
+    struct CatchModule : HipCatchModule {
+        VARKEL_RECORD(CatchModule, HipCatchModule);
 
         void Init(SliceMorty& station);
         void Step(float deltaTime);
         void CheckDistance();
         void FinishCatching();
-        bool IsReached() const { return _isReached; }
 
     private:
         SliceMorty* _fatality = nullptr;
-        float _startHoldingTime = 0;
-        bool _isReached = false;
     };
 
     /// Splits whoever the knife touches.

@@ -1,6 +1,7 @@
 #include "machines/toilet.h"
 
 #include "characters/character/holdable_character.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/animation/animator.h"
@@ -54,7 +55,7 @@ void Toilet::TakeOver(HoldableCharacter& character) {
 void Toilet::PullIn() {
     HoldableCharacter& victim = Victim();
     Rigidbody& head = victim.bodyReferences.Head();
-    head.SetVelocity(pullForce * (headPos->Position() - head.Position()));
+    Pull(head, headPos->Position(), pullForce);
     head.SetRotation(SlerpUnclamped(head.Rotation(), headPos->Rotation(), kPullTurn));
     if (Distance(head.Position(), headPos->Position()) >= distanceToTake) return;
 

@@ -2,6 +2,7 @@
 
 #include "characters/body/character_cutter.h"
 #include "characters/character/holdable_character.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "hand/skins/second_hand_skin_manager.h"
 #include "platform/animation/animator.h"
@@ -151,7 +152,7 @@ void Treadmill::TapToScreen() {
 
 void Treadmill::HoldModule::Hold(HoldableCharacter& character) const {
     Rigidbody& hip = character.bodyReferences.Hip();
-    hip.SetVelocity(pullFactor * (hipPos->Position() - hip.Position()));
+    Pull(hip, hipPos->Position(), pullFactor);
     character.ragdoll->SetCharacterDirection(goalPos->Position() - headPos->Position());
 }
 

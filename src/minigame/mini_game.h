@@ -19,6 +19,8 @@ public:
     virtual HoldableCharacter* Character() const = 0;
     /// Its key in analytics and quests. With an empty name it reports nothing.
     virtual const std::string& Name() const = 0;
+    /// The name of one that reports nothing.
+    static inline const std::string kNoName;
     virtual void SetName(std::string name) = 0;
 
     /// Whether activating it counts as using a station. A power-up's does not.

@@ -215,6 +215,13 @@ void MiniGameBehaviour::GripByTheHead() const {
     hand.HoldPiece(*_character, _character->FindPiece(head), head, HandCharacter::JointMode::Default);
 }
 
+void MiniGameBehaviour::TakeFigureByTheHead() {
+    TakeFigure(HandAway::Holding);
+    GripByTheHead();
+    Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
+    _character->ragdoll->ApplyStun(kInfinity);
+}
+
 void MiniGameBehaviour::StunCharacter() const {
     _character->ragdoll->ApplyStun(kFloatMax);
 }

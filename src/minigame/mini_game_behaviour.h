@@ -186,6 +186,9 @@ protected:
     void StunCharacter() const;
     /// Makes the hand hold the figure by the head, letting go of any other part first.
     void GripByTheHead() const;
+    /// Takes the level with the figure left in the hand, held by the head and carried with the hand, and limp for
+    /// good.
+    void TakeFigureByTheHead();
 
 private:
     void Kill(Remains remains) const;

@@ -5,6 +5,7 @@
 #include "fatalities/station.h"
 #include "platform/assets/assets.h"
 #include "platform/render/sprite.h"
+#include "support/asset_listing.h"
 #include "support/test_kolvark.h"
 
 namespace Varkel::Kolvark {
@@ -56,25 +57,35 @@ TEST(FatalityCatalogue, KeepsWhatItGivesItselfAndRefusesATemplateWithoutAStation
     EXPECT_THROW(notAStation.FillFromTemplate(), ContentError);
 }
 
-TEST(FatalityCatalogue, ListsForEachLevelTheStationsThatItsFilePlaces) {
-    std::vector<std::pair<std::string, std::map<std::string, int>>> levels;
-    {
-        TestKolvark game;
-        for (const FatalityLevelData::LevelData& level : Catalogue().data)
-            levels.emplace_back(level.guid, Listed(Catalogue(), level));
-    }
-    ASSERT_FALSE(levels.empty());
-    for (const auto& [file, listed] : levels) {
-        SCOPED_TRACE(file);
-        TestKolvark game(TestKolvark::Options{.level = file});
-        game.RunSeconds(0.1f);
-        std::map<std::string, int> placed;
-        for (const Station* station : game.Player().GetComponentsInChildren<Station>(Inactive::Include)) {
-            ++placed[station->Name()];
-        }
-        EXPECT_EQ(placed, listed);
-    }
+TEST(FatalityCatalogue, HasAnEntryForEveryLevelFileAndForNothingElse) {
+    TestKolvark game;
+    std::vector<std::string> listed;
+    for (const FatalityLevelData::LevelData& level : Catalogue().data) listed.push_back(level.guid);
+    std::ranges::sort(listed);
+    std::vector<std::string> files;
+    for (const std::string& name : TemplatesIn("levels", "base")) files.push_back("levels/" + name);
+    EXPECT_EQ(listed, files);
 }
+
+/// One level file a case: each boots the game with its level.
+class EveryLevelFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLevelFile, PlacesTheStationsThatTheCatalogueListsForIt) {
+    const std::string file = "levels/" + GetParam();
+    TestKolvark game(TestKolvark::Options{.level = file});
+    const auto& levels = Catalogue().data;
+    const auto entry = std::ranges::find(levels, file, &FatalityLevelData::LevelData::guid);
+    ASSERT_NE(entry, levels.end());
+    game.RunSeconds(0.1f);
+    std::map<std::string, int> placed;
+    for (const Station* station : game.Player().GetComponentsInChildren<Station>(Inactive::Include)) {
+        ++placed[station->Name()];
+    }
+    EXPECT_EQ(placed, Listed(Catalogue(), *entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(FatalityCatalogue, EveryLevelFile, testing::ValuesIn(TemplatesIn("levels", "base")),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace Varkel::Kolvark

@@ -80,7 +80,58 @@ protected:
     MoneyBagTest() : PropTest("money_bag") {}
 
     ParaSacilma& bag = game.Get<ParaSacilma>("prop");
+
+    /// A short touch that does not steer.
+    void Tap() {
+        game.Press();
+        game.RunSeconds(0.1f);
+        game.finger.Up();
+        game.RunSteps(2);
+    }
 };
+
+TEST_F(MoneyBagTest, LetsGoAtATapAndAtNoOtherTouch) {
+    game.Press();
+    PickUp(bag);
+    game.RunSteps(2);
+    ASSERT_TRUE(bag.hint && bag.hint->IsActive()) << "It says how to let go.";
+    game.finger.Up();
+    game.RunSteps(2);
+    EXPECT_TRUE(bag.Carrier()) << "The finger that flew the hand in was down before it held the bag.";
+
+    game.Press();
+    game.RunSeconds(0.6f);
+    game.finger.Up();
+    game.RunSteps(2);
+    EXPECT_TRUE(bag.Carrier()) << "A long press flies the hand.";
+
+    game.Press();
+    for (int frame = 0; frame < 6; ++frame) {
+        game.finger.MoveBy({40, 0});
+        game.RunSteps(1);
+    }
+    game.finger.Up();
+    game.RunSteps(2);
+    EXPECT_TRUE(bag.Carrier()) << "A quick swipe steers it.";
+
+    Tap();
+    EXPECT_FALSE(bag.Carrier());
+    EXPECT_FALSE(game.Hand().joint.Holded());
+    EXPECT_FALSE(bag.hint->IsActive());
+    ASSERT_TRUE(bag.EffectInstance());
+    EXPECT_TRUE(bag.EffectInstance()->IsActive());
+}
+
+TEST_F(MoneyBagTest, IgnoresATapWhileTheHandIsNotThePlayers) {
+    PickUp(bag);
+    game.RunSteps(2);
+    game.Hand().SetInputHandlingDisabled(true);
+    Tap();
+    EXPECT_TRUE(bag.Carrier());
+    game.Hand().SetInputHandlingDisabled(false);
+    Tap();
+    EXPECT_FALSE(bag.Carrier());
+}
 
 TEST_F(MoneyBagTest, ScattersMoneyAtEveryReleaseForAWhile) {
     for (int release = 0; release < 2; ++release) {

@@ -3,6 +3,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
+#include "platform/physics3d/rigidbody.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -40,6 +41,27 @@ TEST(Traffic, KillsWhoeverStandsInALane) {
                           "bystander": { "template": "templates/characters/enemy", "position": [14, 0, 36] } })");
     auto& walker = game.Get<HoldableCharacter>("walker");
     ASSERT_TRUE(game.RunUntil([&] { return walker.IsDead(); }, 8));
+    EXPECT_FALSE(game.Get<HoldableCharacter>("bystander").IsDead());
+}
+
+// The hand carries a load no lower than its least height above the ground, so the traffic's vehicles have to reach
+// up to a figure that dangles there; the car that kills it knocks it out of the hand.
+TEST(Traffic, KnocksACarriedFigureOutOfTheHand) {
+    TestKolvark game(R"({ "traffic": { "template": "templates/hazards/traffic", "position": [0, 0, 30] },
+                          "victim": { "template": "templates/characters/enemy", "position": [-12, 0, 40] },
+                          "bystander": { "template": "templates/characters/enemy", "position": [14, 0, 10] } })");
+    game.TapToPlay();
+    HandCharacter& hand = game.Hand();
+    auto& victim = game.Get<HoldableCharacter>("victim");
+    Rigidbody& hip = victim.bodyReferences.Hip();
+    hand.Body().SetPosition(hip.Position());
+    hand.ResetLastReleseTime();
+    ASSERT_TRUE(hand.HoldPiece(victim, victim.FindPiece(hip), hip, HandCharacter::JointMode::Default));
+    // Over the lane whose cars come towards it, as high as a loaded hand goes.
+    hand.Body().SetPosition({-2.1f, hand.groundModule.minGroundDistance, 40});
+
+    ASSERT_TRUE(game.RunUntil([&] { return victim.IsDead(); }, 6));
+    EXPECT_EQ(hand.joint.Holded(), nullptr);
     EXPECT_FALSE(game.Get<HoldableCharacter>("bystander").IsDead());
 }
 

@@ -3,15 +3,14 @@
 #include "fatalities/pools/piranha.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
-class PiranhaPool : public testing::Test {
+class PiranhaPool : public StationFixture<PiranaMiniGame> {
 protected:
-    explicit PiranhaPool(std::string keys = {})
-        : game({.path = "templates/stations/piranha_pool", .keys = std::move(keys)}) {}
+    explicit PiranhaPool(std::string keys = {}) : StationFixture("templates/stations/piranha_pool", std::move(keys)) {}
 
     std::vector<Piranha*> Fish() const { return pool.GetComponentsInChildren<Piranha>(Inactive::Include); }
     std::vector<Piranha*> Biters() const { return game.Victim().GetComponentsInChildren<Piranha>(Inactive::Include); }
@@ -20,8 +19,7 @@ protected:
                                    [](const SkinnedMeshRenderer* mesh) { return mesh->Enabled(); });
     }
 
-    TestStation game;
-    PiranaMiniGame& pool = game.GetStation<PiranaMiniGame>();
+    PiranaMiniGame& pool = Station();
 };
 
 class APoolOfTwoAndAHalf : public PiranhaPool {

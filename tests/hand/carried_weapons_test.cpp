@@ -144,7 +144,7 @@ TEST(Cut2PiecesTester, CutsThePartLyingAcrossItsBoxOnTheStepAfterItIsAsked) {
 
 /// A bomb on the way to the enemy, and the enemy farther on.
 constexpr const char* kBombLevel = R"({
-    "bomb": { "template": "templates/weapons/bomb", "position": [0, 3, 7] },
+    "bomb": { "template": "templates/weapons/course/bomb", "position": [0, 3, 7] },
     "enemy": { "template": "templates/characters/enemy", "position": [0, 0, 30], "rotation": [0, 180, 0] },
     "other": { "template": "templates/characters/enemy", "position": [-26, 0, 70] } })";
 
@@ -241,7 +241,7 @@ TEST(AutoThrowable, IsGoneAtTheStartWhenItsRemoteKeySwitchesItOff) {
                                                      {R"({ "bomb_on": true })", "", false, false}}) {
         SCOPED_TRACE(fmt::format("{} {} {}", remote, key, active));
         HandGame game(remote, fmt::format(R"({{
-            "bomb": {{ "template": "templates/weapons/bomb", "position": [0, 3, 7],
+            "bomb": {{ "template": "templates/weapons/course/bomb", "position": [0, 3, 7],
                        "components": {{ "AutoThrowable": {{ "remote_active": "{}", "active": {} }} }} }},
             "enemy": {{ "template": "templates/characters/enemy", "position": [0, 0, 30] }} }})",
                                           key, active));

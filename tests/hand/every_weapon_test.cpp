@@ -1,9 +1,13 @@
 // What every weapon owes the player. Every item of items/weapons joins by itself: its power-up is played by the input
-// that it declares, and its carried form is flown into an enemy.
+// that it declares, and its carried form is flown into an enemy. Every weapon that lies on the course, a template in
+// templates/weapons/course, joins by itself too: the hand takes it by flying into it and uses it on the enemy ahead.
 
+#include "characters/ai/holdable_character_ai.h"
 #include "hand/hand_game.h"
+#include "hand/weapons/carried/auto_throwable.h"
 #include "hand/weapons/carried/base_carry_weapon.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
+#include "support/asset_listing.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -41,44 +45,59 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
     }
 }
 
-/// A pause, a restart or the victim's death in the middle of a scene still leaves the player a working level.
-TEST(EveryWeapon, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
-    enum class Upset { Pause, Restart, VictimDies };
-    for (int id = 0, count = 1; id < count; ++id) {
-        for (const Upset upset : {Upset::Pause, Upset::Restart, Upset::VictimDies}) {
-            HandGame game(HandGame::kPowerUpMode);
-            count = WeaponCount();
-            SCOPED_TRACE(fmt::format("{}, upset {}", HandGame::Weapons().items[id].name, static_cast<int>(upset)));
-            game.Catch();
-            game.Hand().pointModule.enable = false;
-            game.Choose(id);
-            const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>();
-            ASSERT_TRUE(powerUp);
-            const MiniGameInput input = powerUp->input;
-            const auto ended = [&] { return !powerUp; };
-            (void)game.PlayBy(input, ended, /*timeoutSeconds=*/1);  // Halfway, for most.
+enum class Upset { Pause, Restart, VictimDies };
 
-            if (upset == Upset::Pause) {
-                game.Tap("Settings");  // The game stands still while its settings are open.
-                EXPECT_EQ(Time::Scale(), 0);
-                game.Tap("Panel/Close");
-                game.Settle();
-                EXPECT_TRUE(game.PlayBy(input, ended));
-            } else if (upset == Upset::Restart) {
-                ASSERT_TRUE(game.Flow().LevelRestart());
-                game.Settle();
-                game.TapToPlay();
-                EXPECT_FALSE(powerUp);
-            } else {
-                if (powerUp) game.Enemy().Die();
-                EXPECT_TRUE(game.PlayBy(input, ended, 8));
-            }
-            EXPECT_TRUE(
-                game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.IsStationActive(); }, 6));
-            game.ExpectControlIsBack();
+/// One upset a case, so that each runs on its own.
+class EveryWeaponUpset : public testing::TestWithParam<Upset> {};
+
+/// A pause, a restart or the victim's death in the middle of a scene still leaves the player a working level.
+TEST_P(EveryWeaponUpset, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
+    const Upset upset = GetParam();
+    for (int id = 0, count = 1; id < count; ++id) {
+        HandGame game(HandGame::kPowerUpMode);
+        count = WeaponCount();
+        SCOPED_TRACE(HandGame::Weapons().items[id].name);
+        game.Catch();
+        game.Hand().pointModule.enable = false;
+        game.Choose(id);
+        const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>();
+        ASSERT_TRUE(powerUp);
+        const MiniGameInput input = powerUp->input;
+        const auto ended = [&] { return !powerUp; };
+        (void)game.PlayBy(input, ended, /*timeoutSeconds=*/1);  // Halfway, for most.
+
+        if (upset == Upset::Pause) {
+            game.Tap("Settings");  // The game stands still while its settings are open.
+            EXPECT_EQ(Time::Scale(), 0);
+            game.Tap("Panel/Close");
+            game.Settle();
+            EXPECT_TRUE(game.PlayBy(input, ended));
+        } else if (upset == Upset::Restart) {
+            ASSERT_TRUE(game.Flow().LevelRestart());
+            game.Settle();
+            game.TapToPlay();
+            EXPECT_FALSE(powerUp);
+        } else {
+            if (powerUp) game.Enemy().Die();
+            EXPECT_TRUE(game.PlayBy(input, ended, 8));
         }
+        EXPECT_TRUE(
+            game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.IsStationActive(); }, 6));
+        game.ExpectControlIsBack();
     }
 }
+
+std::string UpsetName(const testing::TestParamInfo<Upset>& info) {
+    switch (info.param) {
+        case Upset::Pause: return "Pause";
+        case Upset::Restart: return "Restart";
+        case Upset::VictimDies: return "VictimDies";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWeapon, EveryWeaponUpset,
+                         testing::Values(Upset::Pause, Upset::Restart, Upset::VictimDies), UpsetName);
 
 TEST(EveryWeapon, RidesWithTheFreeHandAndTakesOnTheEnemyItFliesAt) {
     for (int id = 0, count = 1; id < count; ++id) {
@@ -105,6 +124,86 @@ TEST(EveryWeapon, RidesWithTheFreeHandAndTakesOnTheEnemyItFliesAt) {
         EXPECT_EQ(game.Hand().EquippedWeapon(), nullptr);
     }
 }
+
+/// A weapon on the way to the enemy, and the enemy farther on.
+class EveryCourseWeapon : public testing::TestWithParam<std::string> {
+protected:
+    static std::string Level() {
+        return fmt::format(R"({{
+            "weapon": {{ "template": "templates/weapons/course/{}", "position": [0, 3, 7] }},
+            "enemy": {{ "template": "templates/characters/enemy", "position": [0, 0, 24], "rotation": [0, 180, 0] }},
+            "other": {{ "template": "templates/characters/enemy", "position": [-26, 0, 60] }} }})",
+                           GetParam());
+    }
+    static AutoThrowable& Weapon(HandGame& game) {
+        return *Ref(game.Player().GetComponentInChildren<AutoThrowable>(Inactive::Include));
+    }
+    /// Flies into the weapon, and on until it has been sent at the enemy.
+    static void TakeAndAim(HandGame& game, AutoThrowable& weapon) {
+        ASSERT_TRUE(game.FlyUntil([&] { return weapon.IsTaken(); }, 3));
+        EXPECT_EQ(game.Hand().EquippedWeapon(), &weapon);
+        EXPECT_FALSE(game.IsStationActive());
+        ASSERT_TRUE(game.FlyUntil([&] { return weapon.throwModule.HasTarget(); }, 4));
+    }
+    static bool HasHit(const HoldableCharacter& enemy) {
+        return enemy.CurrentHealth() < enemy.MaxHealth() || enemy.AI()->IsStunned() || enemy.IsDead();
+    }
+};
+
+TEST_P(EveryCourseWeapon, IsTakenInFlightUsedOnTheEnemyAheadAndGivesTheHandBack) {
+    HandGame game("{}", Level());
+    const Ref<AutoThrowable> weapon(&Weapon(game));
+    TakeAndAim(game, *weapon);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(game.RunUntil([&] { return !weapon && HasHit(game.Enemy()); }, 4));
+    EXPECT_EQ(game.Hand().EquippedWeapon(), nullptr);
+    EXPECT_FALSE(game.Hand().InputHandlingDisabled());
+    game.ExpectControlIsBack();
+}
+
+/// A pause, a restart or the victim's death while the weapon is on its way still leaves the player a working level.
+TEST_P(EveryCourseWeapon, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
+    for (const Upset upset : {Upset::Pause, Upset::Restart, Upset::VictimDies}) {
+        SCOPED_TRACE(fmt::format("upset {}", static_cast<int>(upset)));
+        HandGame game("{}", Level());
+        const Ref<AutoThrowable> weapon(&Weapon(game));
+        TakeAndAim(game, *weapon);
+        if (HasFatalFailure()) return;
+        game.RunSeconds(0.1f);  // On its way.
+        ASSERT_TRUE(weapon);
+
+        if (upset == Upset::Pause) {
+            game.Tap("Settings");
+            EXPECT_EQ(Time::Scale(), 0);
+            game.RunSeconds(3);
+            EXPECT_TRUE(weapon);  // It stands still with the game.
+            EXPECT_FALSE(HasHit(game.Enemy()));
+            game.Tap("Panel/Close");
+            game.Settle();
+            EXPECT_TRUE(game.RunUntil([&] { return !weapon && HasHit(game.Enemy()); }, 4));
+        } else if (upset == Upset::Restart) {
+            ASSERT_TRUE(game.Flow().LevelRestart());
+            game.Settle();
+            game.TapToPlay();
+            EXPECT_FALSE(weapon);
+            // The new level has its own weapon, lying where it was.
+            const Ref<AutoThrowable> again(&Weapon(game));
+            EXPECT_FALSE(again->IsTaken());
+            EXPECT_EQ(game.Hand().EquippedWeapon(), nullptr);
+            TakeAndAim(game, *again);
+            EXPECT_TRUE(game.RunUntil([&] { return !again; }, 4));
+        } else {
+            game.Enemy().Die();
+            EXPECT_TRUE(game.RunUntil([&] { return !weapon; }, 4));
+        }
+        EXPECT_EQ(game.Hand().EquippedWeapon(), nullptr);
+        EXPECT_FALSE(game.Hand().InputHandlingDisabled());
+        game.ExpectControlIsBack();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, EveryCourseWeapon, testing::ValuesIn(TemplatesIn("templates/weapons/course")),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace Varkel::Kolvark

@@ -4,27 +4,23 @@
 #include "hand/hand_character.h"
 #include "hand/skins/second_hand_skin_manager.h"
 #include "machines/dislike_phone.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 using State = Dislike::State;
 
-class DislikeTest : public testing::Test {
+class DislikeTest : public StationFixture<Dislike> {
 protected:
-    explicit DislikeTest(std::string keys = {})
-        : game({.path = "templates/stations/dislike", .keys = std::move(keys)}) {}
+    explicit DislikeTest(std::string keys = {}) : StationFixture("templates/stations/dislike", std::move(keys)) {}
 
-    Dislike& Station() const { return game.GetStation<Dislike>(); }
     bool Posing() {
         return game.RunUntil([&] { return Station().CurrentState() == State::Fatality; }, 5);
     }
     bool NoTapRunning() {
         return game.RunUntil([&] { return !Station().IsTapping(); }, 2);
     }
-
-    TestStation game;
 };
 
 TEST_F(DislikeTest, PlayedToTheEndItKillsOnceAndGivesTheHandBackWhereItWas) {

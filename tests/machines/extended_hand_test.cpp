@@ -2,7 +2,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "minigame/mini_game_helper.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -10,21 +10,12 @@ namespace {
 using State = ExtendedHand::State;
 using AttackState = ExtendedHand::AttackState;
 
-class ExtendedHandTest : public testing::Test {
+class ExtendedHandTest : public StationFixture<ExtendedHand> {
 protected:
     explicit ExtendedHandTest(std::string components = {}, std::string keys = {})
-        : game({.path = "templates/stations/extended_hand",
-                .keys = std::move(keys),
-                .components = std::move(components)}) {}
+        : StationFixture("templates/stations/extended_hand", std::move(keys), std::move(components)) {}
 
-    ExtendedHand& Station() const { return game.GetStation<ExtendedHand>(); }
     AttackState Attack() const { return Station().attackModule.CurrentState(); }
-    void Hold(float seconds) {
-        (void)game.Play(
-            TestStation::Input::Hold, [] { return false; }, seconds);
-    }
-
-    TestStation game;
 };
 
 TEST_F(ExtendedHandTest, EachReachAndEachTearNeedsAPressOfItsOwn) {

@@ -3,31 +3,22 @@
 #include "characters/character/holdable_character.h"
 #include "fatalities/props/terrifying_object.h"
 #include "hand/hand_character.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 using State = ExtremeFear::State;
 
-class ExtremeFearTest : public testing::Test {
+class ExtremeFearTest : public StationFixture<ExtremeFear> {
 protected:
     explicit ExtremeFearTest(std::string keys = {}, std::string components = {})
-        : game({.path = "templates/stations/extreme_fear",
-                .keys = std::move(keys),
-                .components = std::move(components)}) {}
+        : StationFixture("templates/stations/extreme_fear", std::move(keys), std::move(components)) {}
 
-    ExtremeFear& Station() const { return game.GetStation<ExtremeFear>(); }
     bool PropShown() const { return Station().terrifyingObject->GetSceneObject().ActiveSelf(); }
     bool InState(State state, float seconds = 5) {
         return game.RunUntil([&] { return Station().CurrentState() == state; }, seconds);
     }
-    void Hold(float seconds) {
-        (void)game.Play(
-            TestStation::Input::Hold, [] { return false; }, seconds);
-    }
-
-    TestStation game;
 };
 
 TEST_F(ExtremeFearTest, SteersTheHandInPlaceAndCountsOnlyTapsMadeOnceItIsThere) {

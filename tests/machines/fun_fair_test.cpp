@@ -18,7 +18,7 @@
 #include "platform/services/device_info.h"
 #include "platform/services/local_ads.h"
 #include "platform/ui/text/text_3d.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -26,12 +26,12 @@ namespace {
 using State = FunFair::State;
 using Outcome = LocalAds::Outcome;
 
-class FunFairTest : public testing::Test {
+class FunFairTest : public StationFixture<FunFair> {
 protected:
     explicit FunFairTest(std::string keys = {}, std::string components = {})
-        : game({.path = "templates/machines/fun_fair", .keys = std::move(keys), .components = std::move(components)}) {}
+        : StationFixture("templates/machines/fun_fair", std::move(keys), std::move(components)) {}
 
-    FunFair& Fair() const { return game.GetStation<FunFair>(); }
+    FunFair& Fair() const { return Station(); }
     AGameProgress& Progress() const { return BaseLevelPlayer::ContextOf(game.Player()).GameProgressValue(); }
     /// Carries the victim into the booth until the booth takes it.
     [[nodiscard]] bool Deliver() {
@@ -43,8 +43,6 @@ protected:
         return game.Play(
             TestStation::Input::Taps, [&] { return Fair().CurrentState() == state; }, seconds);
     }
-
-    TestStation game;
 };
 
 TEST_F(FunFairTest, AWatchedAdPlacesThePunchesTheBarAndHandsTheFigureToTheChosenStation) {

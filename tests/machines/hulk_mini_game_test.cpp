@@ -5,22 +5,21 @@
 
 #include "characters/character/holdable_character.h"
 #include "minigame/mini_game_helper.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/collision.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/scene/time.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
-std::string Keys(std::string_view extra) {
-    return std::string(R"("components": { "HulkMiniGame": { "swingModule": { "attackCount": 3 })") +
-           std::string(extra) + "} }";
-}
-
-class HulkMiniGameTest : public testing::Test {
+class HulkMiniGameTest : public StationFixture<HulkMiniGame> {
 protected:
     explicit HulkMiniGameTest(std::string_view extra = "")
-        : game{{.path = "templates/stations/giant_smash", .keys = Keys(extra)}} {}
+        : StationFixture("templates/stations/giant_smash",
+                         ComponentKeys("HulkMiniGame", R"("swingModule": { "attackCount": 3 })" + std::string(extra))) {
+    }
 
     void Swing() {
         ASSERT_TRUE(game.Bring());
@@ -32,8 +31,7 @@ protected:
         game.RunSeconds(machine.swingModule.attackTime + 0.05f);
     }
 
-    TestStation game;
-    HulkMiniGame& machine = game.GetStation<HulkMiniGame>();
+    HulkMiniGame& machine = Station();
 };
 
 TEST_F(HulkMiniGameTest, SmashesLeftFirstAndIgnoresTapsDuringASmash) {
@@ -67,6 +65,27 @@ TEST_F(HulkMiniGameTest, TheLastSmashCompletesAtOnceAndItsBlowLandsWhenItEnds) {
     EXPECT_TRUE(game.Victim().bodyReferences.RightLeg().IsKinematic());
     ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 5));
     EXPECT_FALSE(game.Hand().InputHandlingDisabled());
+}
+
+/// The hand, rested, touching the victim's hip as if it had flown into it.
+bool TouchTheVictim(TestStation& game) {
+    Rigidbody& hip = game.Victim().bodyReferences.Hip();
+    game.Hand().ResetLastReleseTime();
+    return game.Hand().TryHold({.collider = hip.GetComponent<Collider>(), .body = &hip});
+}
+
+TEST_F(HulkMiniGameTest, TheHandThatComesBackCannotTakeTheBodyTheGiantSwings) {
+    game.Victim().SetMaxHealth(2);
+    Swing();
+    Smash();
+    Smash();
+    game.TapOnce();
+    ASSERT_EQ(machine.CurrentMode(), HulkMiniGame::Mode::Complete);
+    EXPECT_FALSE(TouchTheVictim(game));
+    game.RunSeconds(machine.swingModule.attackTime + 0.05f);
+    ASSERT_FALSE(game.Victim().IsDead());
+    EXPECT_FALSE(TouchTheVictim(game));
+    EXPECT_EQ(game.Hand().joint.Holded(), nullptr);
 }
 
 TEST_F(HulkMiniGameTest, EachSmashHitsTheGround) {
@@ -121,6 +140,8 @@ TEST_F(HulkMiniGameLetGo, ASurvivorIsDroppedHalfASecondAfterTheLastSmash) {
     EXPECT_FALSE(leg.IsKinematic());
     EXPECT_FALSE(game.Victim().IsDead());
     EXPECT_TRUE(game.Victim().ragdoll->Stunned());
+    // Once the giant has let go, the survivor is the hand's to take again.
+    EXPECT_TRUE(TouchTheVictim(game));
 }
 
 }  // namespace

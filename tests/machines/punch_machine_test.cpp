@@ -10,20 +10,17 @@
 #include "platform/base/errors.h"
 #include "platform/physics3d/hinge_joint.h"
 #include "platform/physics3d/rigidbody.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
-std::string Keys(std::string_view extra) {
-    return std::string(R"("components": { "PunchMachine": { "punchModule": { "maxPunchCount": 3 })") +
-           std::string(extra) + "} }";
-}
-
-class PunchMachineTest : public testing::Test {
+class PunchMachineTest : public StationFixture<PunchMachine> {
 protected:
     explicit PunchMachineTest(std::string_view extra = "")
-        : game{{.path = "templates/stations/punch_machine", .keys = Keys(extra)}} {}
+        : StationFixture(
+              "templates/stations/punch_machine",
+              ComponentKeys("PunchMachine", R"("punchModule": { "maxPunchCount": 3 })" + std::string(extra))) {}
 
     void Hang() {
         ASSERT_TRUE(game.Bring());
@@ -35,8 +32,7 @@ protected:
         ASSERT_TRUE(game.RunUntil([&] { return !machine.punchModule.IsPunching(); }, 3));
     }
 
-    TestStation game;
-    PunchMachine& machine = game.GetStation<PunchMachine>();
+    PunchMachine& machine = Station();
 };
 
 TEST_F(PunchMachineTest, TheFistsTakeTurnsBeginningWithTheSecond) {

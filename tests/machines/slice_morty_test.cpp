@@ -4,25 +4,21 @@
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/physics3d/rigidbody.h"
-#include "support/test_station.h"
+#include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
 namespace {
 
 using State = SliceMorty::State;
 
-class SliceMortyTest : public testing::Test {
+class SliceMortyTest : public StationFixture<SliceMorty> {
 protected:
-    explicit SliceMortyTest(std::string keys = {})
-        : game({.path = "templates/stations/slice", .keys = std::move(keys)}) {}
+    explicit SliceMortyTest(std::string keys = {}) : StationFixture("templates/stations/slice", std::move(keys)) {}
 
-    SliceMorty& Station() const { return game.GetStation<SliceMorty>(); }
     Transform& Child(std::string_view path) const { return *Station().GetTransform().Find(path); }
     [[nodiscard]] bool Started() {
         return game.RunUntil([&] { return Station().HasStarted(); }, 8);
     }
-
-    TestStation game;
 };
 
 TEST_F(SliceMortyTest, DragsTheFigureOntoTheBoardCutsItIntoQuartersAndGivesTheHandBackOverTheBoard) {

@@ -3,6 +3,8 @@
 #include "flow/items/item_set.h"
 #include "flow/menus/game_hud.h"
 #include "hand/weapons/carried/base_carry_weapon.h"
+#include "meta/markets/mini_market.h"
+#include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
 #include "support/test_kolvark.h"
 
@@ -10,6 +12,16 @@ namespace Varkel::Kolvark {
 namespace {
 
 using Outcome = LocalAds::Outcome;
+
+/// The names of the items that the markets on screen offer.
+std::vector<std::string> Offered() {
+    std::vector<std::string> names;
+    for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
+        if (!market->IsActiveAndEnabled()) continue;
+        for (const MiniMarket::ItemDesc& offer : market->Offers()) names.push_back(offer.path.GetItem().name);
+    }
+    return names;
+}
 
 /// The eighth level is a bonus level.
 struct BonusMarket : testing::Test {
@@ -45,23 +57,37 @@ TEST_F(BonusMarket, NoThanksComesLateAndStartsWithTheDefaultWeapon) {
 
 TEST_F(BonusMarket, TheAdWeaponComesOnlyWithAClaimedAd) {
     auto& ads = Engine::Get<LocalAds>();
+    const int blade = 3;
     for (const Outcome outcome : {Outcome::Skip, Outcome::Fail}) {
         ads.Script(outcome);
-        game.Tap("Offers/MalletAd");
+        game.Tap("Offers/BladeAd");
         game.RunSeconds(1);
         EXPECT_FALSE(Playing());
-        EXPECT_EQ(Held(2), 0);
+        EXPECT_EQ(Held(blade), 0);
     }
     ads.Script(Outcome::Finish);
-    game.Tap("Offers/MalletAd");
+    game.Tap("Offers/BladeAd");
     game.Settle();
     EXPECT_TRUE(Playing());
-    EXPECT_THAT(Weapon(), testing::HasSubstr("mallet"));
+    EXPECT_THAT(Weapon(), testing::HasSubstr("blade"));
     EXPECT_EQ(game.Progress().TotalScore(), 0);
 }
 
 TEST_F(BonusMarket, ATooDearWeaponCannotBeTaken) {
+    ASSERT_THAT(Offered(), testing::Contains("Nunchaku"));
     EXPECT_FALSE(TestPointer::CanTap("Offers/Nunchaku"));
+}
+
+/// The blade, the newest weapon, is offered on every bonus level; the other offer takes turns by the remote order.
+TEST(BonusMarketOrder, OffersTheBladeEveryTimeBesideTheNextOfTheOthers) {
+    for (const auto& [display, other] : {std::pair{-1, "Nunchaku"}, {0, "Mallet"}, {1, "Nunchaku"}}) {
+        TestKolvark game(
+            {.level = TestKolvark::kRealLevels, .levelNumber = 8, .progress = [display](AGameProgress& progress) {
+                 progress.SetInt("numberOfDisplay", display);
+             }});
+        game.Settle();
+        EXPECT_THAT(Offered(), testing::UnorderedElementsAre("Blade", other)) << display;
+    }
 }
 
 struct FirstBonusMarket : BonusMarket {
@@ -72,8 +98,8 @@ TEST_F(FirstBonusMarket, GivesItsAdWeaponFree) {
     game.Tap("Offers/Claim");
     game.Settle();
     EXPECT_TRUE(Playing());
-    EXPECT_THAT(Weapon(), testing::HasSubstr("mallet"));
-    EXPECT_THAT(game.EventNames(), testing::Contains("free_Mallet"));
+    EXPECT_THAT(Weapon(), testing::HasSubstr("blade"));
+    EXPECT_THAT(game.EventNames(), testing::Contains("free_Blade"));
 }
 
 struct StandardLevel : BonusMarket {
@@ -81,7 +107,7 @@ struct StandardLevel : BonusMarket {
 };
 
 TEST_F(StandardLevel, OffersNoWeaponChoice) {
-    EXPECT_FALSE(TestPointer::CanTap("Offers/MalletAd"));
+    EXPECT_FALSE(TestPointer::CanTap("Offers/BladeAd"));
     EXPECT_FALSE(TestPointer::CanTap("NoThanks"));
 }
 

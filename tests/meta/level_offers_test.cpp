@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "control/menus/focus_button_tutorial.h"
 #include "flow/menus/level_start_menu.h"
 #include "meta/markets/incremental_menu.h"
@@ -14,7 +16,9 @@ namespace {
 
 using Outcome = LocalAds::Outcome;
 
-constexpr const char* kFirstOfferFree = R"({ "free_weapon": 1, "taptoplay_delay": 1.5 })";
+/// The laser is put first of the carried weapons, to be offered at the first visit.
+constexpr const char* kFirstOfferFree =
+    R"({ "free_weapon": 1, "taptoplay_delay": 1.5, "mini_market_weapon_order": "Laser" })";
 
 /// The third level, the first that offers upgrades and weapons.
 struct LevelOffers : testing::Test {
@@ -40,7 +44,8 @@ struct LevelOffers : testing::Test {
 };
 
 TEST_F(LevelOffers, TheFirstMarketGivesItsAdOfferFreeAndSellsTheRestForCoins) {
-    // The market's picks follow the game's seed: the chainsaw is its ad offer, and the laser costs the last price.
+    // The first visit offers the first two power-ups of the remote order, of which the chainsaw is an ad offer, and the
+    // first carried weapon, the laser, which costs the last price.
     const int chainsaw = 4, laser = 11;
     EXPECT_FALSE(TestPointer::CanTap(Offer("Laser")));
     TakeFreeOffer();
@@ -118,13 +123,35 @@ TEST_F(PoorLevelOffers, TheUpgradeBoughtWithTheLastCoinsIsOfferedForAnAdThatPays
 }
 
 TEST_F(PoorLevelOffers, ATooDearWeaponCannotBeBought) {
-    const int nunchaku = 2, golf = 10;
+    const int laser = 11;
     TakeFreeOffer();
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Golf")));
-    EXPECT_FALSE(TestPointer::CanTap(Offer("Nunchaku")));
-    EXPECT_EQ(WeaponCount(nunchaku), 0);
-    EXPECT_EQ(WeaponCount(golf), 0);
+    const MiniMarket& market = *Ref(Scene::FindAll<MiniMarket>().at(0));
+    ASSERT_TRUE(std::ranges::any_of(
+        market.Offers(), [](const MiniMarket::ItemDesc& offer) { return offer.path.GetItem().name == "Laser"; }));
+    EXPECT_FALSE(TestPointer::CanTap(Offer("Laser")));
+    EXPECT_EQ(WeaponCount(laser), 0);
     EXPECT_EQ(game.Progress().TotalScore(), 100);
+}
+
+/// The remote orders make the visits offer every weapon in turn, whatever the seed: visit d offers the power-ups d and
+/// d + 1 and the carried weapon d of their lists, round their ends, so two visits offer every power-up and six every
+/// carried weapon.
+TEST(MarketOrder, EachVisitOffersTheNextWeaponsOfTheRemoteLists) {
+    const char* powerUps[] = {"Shock", "Chainsaw", "Golf"};
+    const char* carried[] = {"Mallet", "Gloves", "Nunchaku", "Laser", "MoneyGun", "Blade"};
+    for (int visit = 0; visit < 7; ++visit) {
+        TestKolvark game({.levelNumber = 3, .progress = [visit](AGameProgress& progress) {
+                              progress.SetInt("numberOfDisplay", visit - 1);
+                              progress.SetTotalScore(1000);
+                          }});
+        game.Settle();
+        std::vector<std::string> offers;
+        for (const MiniMarket::ItemDesc& offer : Ref(Scene::FindAll<MiniMarket>().at(0))->Offers())
+            offers.push_back(offer.path.GetItem().name);
+        EXPECT_THAT(offers,
+                    testing::UnorderedElementsAre(powerUps[visit % 3], powerUps[(visit + 1) % 3], carried[visit % 6]))
+            << "visit " << visit;
+    }
 }
 
 TEST(SecondMarketOffers, AnAdOfferPaysOnlyForAClaimedAd) {

@@ -8,6 +8,7 @@
 #include "control/pickups/collectable_health.h"
 #include "core/effects/a_reusable_item.h"
 #include "fatalities/props/multiple_hold.h"
+#include "fatalities/props/para_sacilma.h"
 #include "fatalities/props/station_prop.h"
 #include "fatalities/run/fest_finish.h"
 #include "fatalities/run/multiplier.h"
@@ -47,6 +48,10 @@ constexpr float kCruisingHeight = 4;
 /// The heading error, in degrees, that gets full steering, and the most steering that it ever gives.
 constexpr float kFullSteeringAngle = 25;
 constexpr float kHardestSteering = 1.8f;
+/// A goal that it has come no nearer to for this long, in seconds, while close, is inside its turn: turning harder
+/// only takes it round the goal again. It then flies on straight until it is this far, in metres, from the goal.
+constexpr float kCirclingSeconds = 3;
+constexpr float kTurningRoom = 20;
 /// What it has learnt of the controls: screen widths a second of dragging for full steering.
 constexpr float kDragSpeed = 0.62f;
 /// It lifts the finger and starts again from here before it gets this far away, both as shares of the screen.
@@ -72,19 +77,25 @@ const Component* Nearest(const Range& candidates, Vector3 position, const Compon
     return nearest;
 }
 
-/// Where an enemy is taken to a finisher: most are met at their middle, but a road's traffic in a lane, where the
-/// cars come by.
+/// Where an enemy is taken to a finisher: most are met at their middle, but a road's traffic head-on. It makes for
+/// the nearest lane a little way up it, against the cars, so that it ends up flying along the lane into them.
 Vector3 GoalPoint(const Component& goal, Vector3 from) {
+    constexpr float kLeadAgainstTraffic = 10;
     const auto* traffic = dynamic_cast<const HighwayCPI*>(&goal);
     if (!traffic) return goal.GetTransform().Position();
-    std::optional<Vector3> nearest;
+    std::optional<Vector3> point;
+    float nearest = kInfinity;
     for (const Ref<Transform>& lane : {traffic->leftLaneStart, traffic->rightLaneStart}) {
         if (!lane) continue;
-        const Vector3 start = lane->Position();
-        const Vector3 point = start + Project(from - start, lane->Forward());
-        if (!nearest || Distance(point, from) < Distance(*nearest, from)) nearest = point;
+        const Vector3 start = WithY(lane->Position(), from.y);
+        const Vector3 along = Normalize(WithY(lane->Forward(), 0));
+        const float downstream = Dot(from - start, along);
+        const float away = Distance(start + along * downstream, from);
+        if (away >= nearest) continue;
+        nearest = away;
+        point = start + along * std::max(downstream - kLeadAgainstTraffic, 0.f);
     }
-    return nearest.value_or(goal.GetTransform().Position());
+    return point.value_or(goal.GetTransform().Position());
 }
 
 /// What a label says a heap of `count` becomes: "x2", "÷2", "+6" or "-3".
@@ -118,37 +129,49 @@ void Pilot::Act() {
 
     _lastMenuTap = _session.Now();
     _shopped = false;  // The next visit to a market is a new one.
+    _takenOffers.clear();
     _sawTheEvent = false;
     if (_level != _session.Player()) Survey();
     if (const Ref<MiniGameHelper>& station = MiniGameManager::GetForPlayer(*_level).ActiveSetup())
         return IsOnlyToWatch(*station) ? Watch() : WorkStation(*station);
     _watchedSince.reset();
-    // A carried prop that has taken a victim wants its input, even once its helper has let the level go.
-    if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded()); prop && prop->Character())
+    // A carried prop that has taken a victim wants its input, even once its helper has let the level go, until the
+    // victim is dead: a prop that is used again remembers its last one.
+    if (const auto* prop = dynamic_cast<const IMiniGame*>(_hand->joint.Holded());
+        prop && prop->Character() && !prop->Character()->IsDead())
         return WorkStation(*_hand->joint.Holded());
     // With nothing in the level to finish an enemy at or with, it tries what the weapon menu offers: on the enemy in
     // the hand, the weapon that the level shows on its stand if it has one; otherwise on the free hand first.
     const bool holdsAnEnemy = dynamic_cast<HoldableCharacter*>(_hand->joint.Holded());
     const bool showsAWeapon = _level->GetTransform().FindDescendant("WeaponStand") != nullptr;
     if (_finishers.empty() && holdsAnEnemy && (UseTheShownWeapon() || UseAWeapon())) return;
-    const bool mayArm = _props.empty() && !_heap && !showsAWeapon && !_hand->EquippedWeapon();
+    // The weapon on the stand is taken up by the free hand, as soon as the menu offers it.
+    const bool isFree = !_hand->joint.Holded() && !_hand->EquippedWeapon();
+    if (_finishers.empty() && isFree && showsAWeapon && _session.Now() - _lastArming >= kPatienceSeconds &&
+        UseTheShownWeapon()) {
+        _lastArming = _session.Now();
+        return;
+    }
+    const bool mayArm = _props.empty() && _droppers.empty() && !_heap && !showsAWeapon && !_hand->EquippedWeapon();
     if (_finishers.empty() && mayArm && UseAWeapon()) return;
     // Money lying on the course is for a weapon to collect: it takes one before it sets off.
     if (!_hand->joint.Holded() && !_hand->EquippedWeapon() && !CourseMoney().empty() && UseAWeapon()) return;
     Fly(*_hand);
 }
 
-/// In a weapon market, the last offer that it can take, once a visit.
+/// In a weapon market, every offer of a weapon that it has not had yet and can take, and otherwise the one that it
+/// wants most, once a visit.
 bool Pilot::BuyAnOffer() {
-    if (_shopped) return false;
     const std::vector<Pressable> buttons = Engine::Get<PointerRouter>().Pressables();
     const Pressable* offer = nullptr;
     for (const Pressable& button : buttons) {
         const Transform* parent = button.object->GetTransform().Parent();
         if (parent && parent->GetSceneObject().Name() == "Offers" && parent->GetComponentInParent<MiniMarket>() &&
+            !_takenOffers.contains(button.object->Name()) &&
             (!offer || OfferWish(button.object->Name()) >= OfferWish(offer->object->Name())))
             offer = &button;
     }
+    if (offer && _shopped && OfferWish(offer->object->Name()) < 1) offer = nullptr;
     if (!offer) {
         // A market that is still coming in is worth the wait, as its offers may be the way to play the level.
         for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
@@ -157,6 +180,7 @@ bool Pilot::BuyAnOffer() {
         return false;
     }
     _bought.insert(ItemOfOffer(offer->object->Name()));
+    _takenOffers.insert(offer->object->Name());
     _shopped = true;
     _session.Tap(offer->position);
     _lastMenuTap = _session.Now();
@@ -333,14 +357,59 @@ void Pilot::Fly(Hand& hand) {
     const bool isMoney = std::ranges::any_of(_money, isGoal) || std::ranges::any_of(_moneyGuns, isGoal);
     if (isMoney && Length(WithY(offset, 0)) < 1.5f) _passedMoney.emplace_back(goal);
     if (IsStalled(pose.position)) return BackOff(*goal);
+    if (IsOverItsTarget(hand, *goal)) return TapToDrop();
     const Vector3 course = AvoidObstacles(hand, *goal, WithY(offset, 0));
-    const float turn = SignedAngle(WithY(pose.Forward(), 0), course, kUp) / kFullSteeringAngle;
+    const float heading = SignedAngle(WithY(pose.Forward(), 0), course, kUp);
+    const float turn = IsCircling(*goal, Length(WithY(offset, 0))) ? 0 : heading / kFullSteeringAngle;
 
     // It only dives for what lies low, and only from near by.
     const bool dives = !hand.joint.Holded() && Length(offset) < 12;
     const float height = dives ? std::min(kCruisingHeight, pose.position.y + offset.y + 1) : kCruisingHeight;
-    const float climb = hand.joint.Holded() ? 0 : Clamp(height - pose.position.y, -1.f, 1.f);
+    const float climb =
+        hand.joint.Holded() ? (IsDraggingAlongTheFloor(hand) ? 1 : 0) : Clamp(height - pose.position.y, -1.f, 1.f);
     Steer({Clamp(turn, -kHardestSteering, kHardestSteering), climb});
+}
+
+/// Whether a prop that the hand lets go of, carried over an enemy, would fall on them now: it judges where the prop
+/// will be once its tap is done and it has fallen, going the way that the hand goes.
+bool Pilot::IsOverItsTarget(const Hand& hand, const Component& target) const {
+    constexpr float kTapAndFallSeconds = 0.5f, kOnTarget = 0.9f;
+    const auto* prop = dynamic_cast<const ParaSacilma*>(hand.joint.Holded());
+    if (!prop || !dynamic_cast<const Rigidbody*>(&target)) return false;
+    const Vector3 landing = prop->GetTransform().Position() + hand.Body().Velocity() * kTapAndFallSeconds;
+    return Length(WithY(landing - target.GetTransform().Position(), 0)) < kOnTarget;
+}
+
+/// A short touch that does not steer.
+void Pilot::TapToDrop() {
+    _session.Release();
+    _session.RunFrame();
+    _session.Press(kHome * _session.ScreenSize());
+    _session.RunSeconds(0.1f);
+    _session.Release();
+    _session.RunFrame();
+}
+
+bool Pilot::IsCircling(const Component& goal, float distance) {
+    if (_closest.goal.Get() != &goal || distance < _closest.distance - 1) _closest = {goal, distance, _session.Now()};
+    if (_isStraightening)
+        _isStraightening = distance < kTurningRoom;
+    else
+        _isStraightening = distance < kTurningRoom && _session.Now() - _closest.time > kCirclingSeconds;
+    // Out there it starts afresh.
+    if (_isStraightening && distance >= kTurningRoom - 1) _closest = {goal, distance, _session.Now()};
+    return _isStraightening;
+}
+
+/// Whether a prop that hangs below the hand sinks into the floor, as it does when a skin keeps the hand low: the
+/// hand is lifted until the prop is clear again.
+bool Pilot::IsDraggingAlongTheFloor(const Hand& hand) {
+    constexpr float kClear = 0.5f;
+    const Component* held = hand.joint.Holded();
+    if (!held || dynamic_cast<const HoldableCharacter*>(held)) return false;
+    const Vector3 position = hand.Body().Position();
+    const auto floor = Physics::Raycast({position, kDown}, kInfinity, Layers::Mask({"Ground"}), QueryTriggers::Ignore);
+    return floor && held->GetTransform().Position().y < floor->point.y + kClear;
 }
 
 bool Pilot::IsStalled(Vector3 position) {
@@ -380,6 +449,8 @@ void Pilot::Survey() {
     Collect<FestFinish>(*_level, _targets);
     _gatherers.clear();
     Collect<MultipleHold>(*_level, _gatherers);
+    _droppers.clear();
+    Collect<ParaSacilma>(*_level, _droppers);
     _cashMachines.clear();
     Collect<ATM>(*_level, _cashMachines);
     _money.clear();
@@ -436,7 +507,9 @@ std::vector<const Component*> Pilot::CourseMoney() const {
 
 const Component* Pilot::ChooseGoal(Hand& hand) const {
     const Vector3 position = hand.Body().Position();
-    if (dynamic_cast<HoldableCharacter*>(hand.joint.Holded())) return Nearest(_finishers, position, _givenUp.Get());
+    // A figure that has died in the hand (a car that met it) is finished: it makes for the next while it lets go.
+    if (const auto* held = dynamic_cast<HoldableCharacter*>(hand.joint.Holded()); held && !held->IsDead())
+        return Nearest(_finishers, position, _givenUp.Get());
     // Once the heap is thrown, it lets the finale play out.
     if (const Component* gate = ChooseGate(hand); gate || _heap) return gate;
     if (const Component* pickup = Nearest(_pickups, position, _givenUp.Get())) return pickup;
@@ -473,6 +546,11 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     const auto* gatherer = dynamic_cast<MultipleHold*>(hand.joint.Holded());
     if (!gatherer && !carriesAProp) {
         if (const Component* prop = Nearest(_gatherers, position, _givenUp.Get())) return prop;
+    }
+
+    // A prop that is let go of over the enemies is fetched by a hand that holds nothing.
+    if (!hand.joint.Holded()) {
+        if (const Component* prop = Nearest(_droppers, position, _givenUp.Get())) return prop;
     }
 
     std::vector<const Rigidbody*> hips;

@@ -38,7 +38,12 @@ private:
     int OfferWish(std::string_view offer) const;
     static std::string ItemOfOffer(std::string_view offer);
     void Fly(Hand& hand);
+    bool IsOverItsTarget(const Hand& hand, const Component& target) const;
+    void TapToDrop();
     bool IsStalled(Vector3 position);
+    /// Whether it should stop turning and fly on straight, to come at the goal again from farther away.
+    bool IsCircling(const Component& goal, float distance);
+    static bool IsDraggingAlongTheFloor(const Hand& hand);
     void BackOff(const Component& goal);
     void Survey();
     /// Bank notes and the like that the course offers a weapon to pick up, while there is any left to take.
@@ -70,11 +75,15 @@ private:
     std::vector<Ref<Component>> _targets;
     /// Props that pick up whoever they touch, to be carried on to a finisher.
     std::vector<Ref<Component>> _gatherers;
+    /// Props that drop on whoever they are let go of over.
+    std::vector<Ref<Component>> _droppers;
     /// Cash machines in front of the machines behind them.
     std::vector<Ref<Component>> _cashMachines;
     Ref<const Component> _givenUp;
     /// It buys once a visit to the weapon market.
     bool _shopped = false;
+    /// The offers tapped in this visit to a market.
+    std::set<std::string> _takenOffers;
     /// It looks into the special event once a visit to the start menu, and puts its scenery back once.
     bool _sawTheEvent = false;
     bool _keptTheScenery = false;
@@ -86,6 +95,13 @@ private:
         Vector3 position;
         double time = 0;
     } _lastProgress;
+    /// The nearest that it has come to its goal, and when; and whether it is flying straight out to turn round.
+    struct {
+        Ref<const Component> goal;
+        float distance = 0;
+        double time = 0;
+    } _closest;
+    bool _isStraightening = false;
     /// The way the last stroke across a station went.
     float _strokeSide = 1;
     bool _hasFlown = false;

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "characters/character/holdable_character.h"
+#include "fatalities/stations/highway_cpi.h"
 #include "flow/context/a_game_context.h"
 #include "flow/levels/a_level_set.h"
 #include "flow/menus/level_fail_menu.h"
@@ -11,6 +12,7 @@
 #include "level/serialization/game_progress_data.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
+#include "platform/physics3d/collider.h"
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/ragdoll/puppet.h"
@@ -110,12 +112,15 @@ public:
         report.Set("coins", _session.Flow() ? Progress().TotalScore() : 0);
         const std::vector<std::string> events = _session.TakeEvents();
         report.Set("events", ToJson(events));
-        report.Set("stations", ToJson(NamesAfter(events, "Fatality_")));
+        std::vector<std::string> stations = NamesAfter(events, "Fatality_");
+        if (_trafficKilled) stations.emplace_back("Traffic");
+        report.Set("stations", ToJson(stations));
         std::vector<std::string> weapons = NamesAfter(events, "used_");
         for (const std::string& carried : _carried) {
             if (std::ranges::find(weapons, carried) == weapons.end()) weapons.push_back(carried);
         }
         report.Set("weapons", ToJson(weapons));
+        report.Set("props", ToJson(_props));
         report.Set("errors", ToJson(errors));
         report.Set("hash", _hash.ToString());
         report.Set("max_joint_gap", Rounded(_widestGap / kFigureHeight, 10000));
@@ -146,6 +151,8 @@ private:
         _seconds += Time::Delta();
         MeasureJoints();
         NoteWeapon();
+        NoteProp();
+        NoteTrafficKills();
         _isWon = _session.Flow()->CurrentResults().MergedResult != nullptr;
         if (_isWon) HashOutcome();
     }
@@ -185,6 +192,37 @@ private:
         if (weapon && std::ranges::find(_carried, weapon->Name()) == _carried.end()) _carried.push_back(weapon->Name());
     }
 
+    /// Things other than figures that the hand picked up, by kind.
+    void NoteProp() {
+        const auto* hand = _player->GetComponentInChildren<Kolvark::HandCharacter>();
+        const Kolvark::Holdable* held = hand ? hand->joint.Holded() : nullptr;
+        if (!held || dynamic_cast<const Kolvark::HoldableCharacter*>(held)) return;
+        const std::string& kind = held->Reflect().type->name;
+        if (std::ranges::find(_props, kind) == _props.end()) _props.push_back(kind);
+    }
+
+    /// A road's traffic is no station and says nothing when it kills: an enemy that dies against one of its cars is
+    /// counted as its.
+    void NoteTrafficKills() {
+        constexpr float kContact = 3;
+        std::vector<Ref<Kolvark::HoldableCharacter>> alive;
+        for (Kolvark::HoldableCharacter* character : _player->GetComponentsInChildren<Kolvark::HoldableCharacter>()) {
+            if (!character->IsDead()) {
+                alive.emplace_back(character);
+                continue;
+            }
+            if (_trafficKilled || std::ranges::find(_alive, Ref(*character)) == _alive.end()) continue;
+            const Vector3 hip = character->bodyReferences.Hip().Position();
+            for (const Kolvark::HighwayCPI* traffic : _player->GetComponentsInChildren<Kolvark::HighwayCPI>()) {
+                for (Collider* car : traffic->GetComponentsInChildren<Collider>()) {
+                    if (car->IsActiveAndEnabled() && Distance(car->ClosestPoint(hip), hip) < kContact)
+                        _trafficKilled = true;
+                }
+            }
+        }
+        _alive = std::move(alive);
+    }
+
     void HashOutcome() {
         for (const Rigidbody* body : _player->GetComponentsInChildren<Rigidbody>()) _hash.Add(body->GetPose());
         AGameContext& context = _session.Flow()->Context();
@@ -204,6 +242,9 @@ private:
     Hash _hash;
     float _widestGap = 0;
     std::vector<std::string> _carried;
+    std::vector<std::string> _props;
+    std::vector<Ref<Kolvark::HoldableCharacter>> _alive;
+    bool _trafficKilled = false;
     double _loadMilliseconds = 0;
     std::vector<double> _frameMilliseconds;
 };

@@ -103,10 +103,7 @@ void BlackHole::Init(const BaseComponent::InitArgs&) {
 void BlackHole::StartFatality() {
     if (_isFinished) return;
     // The helper takes the hand's input with the figure.
-    TakeFigure(HandAway::Holding);
-    GripByTheHead();
-    Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
-    Victim().ragdoll->ApplyStun(kInfinity);
+    TakeFigureByTheHead();
     if (tapTapEffect) tapTapEffect->Play();
     if (cutterModule.effect) cutterModule.effect->Stop();
     Sounds("periodic").Play();
@@ -229,10 +226,7 @@ void BlackHoleStretch::Init(const BaseComponent::InitArgs&) {
 
 void BlackHoleStretch::StartFatality() {
     if (_isFinished) return;
-    TakeFigure(HandAway::Holding);
-    GripByTheHead();
-    Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
-    Victim().ragdoll->ApplyStun(kInfinity);
+    TakeFigureByTheHead();
     _cutter = CharacterCutter::GetOrCreate(Victim());
     _cutter->SwitchToCutMode(this, /*showBones=*/false);
 }

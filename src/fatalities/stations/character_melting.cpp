@@ -12,10 +12,7 @@ VARKEL_FIELDS(CharacterMelting, characterMeltingModule, draggingModule, taptapEf
 
 void CharacterMelting::StartFatality() {
     if (taptapEffect) taptapEffect->Play();
-    TakeFigure(HandAway::Holding);
-    GripByTheHead();
-    Hand().joint.SetMode(Hand(), HandCharacter::JointMode::FollowHoldedObject);
-    Victim().ragdoll->ApplyStun(kInfinity);
+    TakeFigureByTheHead();
     characterMeltingModule.Init(Victim(), GetTransform());
     _isFinished = false;
     Stroke();  // The first comes without a touch.

@@ -37,20 +37,13 @@ void Dino::FUpdate() {
         _attackCount = 0;
         // The hand goes away with its input left on; the end sequence gives the level back.
         TakeFigure(HandAway::HiddenInFlight);
-        RagdollCharacter& driver = *Victim().ragdoll;
-        driver.idleOverrideAnimation = {};
-        driver.SetEnabled(false);
         ShowHint(true);
-        Rigidbody& head = Victim().bodyReferences.Head();
-        head.SetKinematic(true);
-        holdModule.headDragger.StartDrag(head);
+        DinoScene::SeizeHead(holdModule, Victim());
         // A press held since the carrying does not count.
         _lastInput = true;
     }
     if (!Helper().IsActive() || !HasCharacter()) return;
-    Pose target = holdModule.headPos->GetPose();
-    target.position += Random().InsideUnitSphere() * _currentShake;
-    holdModule.headDragger.FixedUpdate(target, Time::PhysicsDelta());
+    DinoScene::DragHead(holdModule, _currentShake);
 }
 
 void Dino::NUpdate() {
@@ -65,11 +58,7 @@ void Dino::NUpdate() {
 
 void Dino::Attack() {
     DinoModule& dino = attackModule;
-    _defaultDt = Time::PhysicsDelta();
-    if (dino.gameDeltaTime == 0) dino.gameDeltaTime = _defaultDt / 2;
-    Time::SetPhysicsDelta(std::min(_defaultDt, dino.gameDeltaTime));
-    _stepShortened = true;
-
+    _step.Begin(dino.gameDeltaTime);
     DinoScene::Rise(dino, animationModule, treeModule, Victim());
     ShowHint(false);
 
@@ -94,7 +83,7 @@ void Dino::SpawnSkeleton() {
 }
 
 void Dino::FinishAttack() {
-    RestoreStep();
+    _step.End();
     attackModule.dino->SetActive(false);
     HandBack(TurnedBack(Hand().GetTransform().Position()), GiveBack::TheHand);
     holdModule.headDragger.StopDrag();
@@ -106,15 +95,9 @@ void Dino::FinishAttack() {
     if (_savedHeadPos) holdModule.headPos = _savedHeadPos;
 }
 
-void Dino::RestoreStep() {
-    if (!_stepShortened) return;
-    _stepShortened = false;
-    Time::SetPhysicsDelta(_defaultDt);
-}
-
 void Dino::OnDestroy() {
     // A restart or an exit in mid-attack must not leave the short step to every later level.
-    RestoreStep();
+    _step.End();
     Station::OnDestroy();
 }
 

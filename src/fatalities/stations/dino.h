@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "control/camera/camera_shake_effect.h"
+#include "fatalities/modules/finer_physics_step.h"
 #include "fatalities/modules/rigidbody_dragger.h"
 #include "fatalities/station.h"
 #include "platform/animation/animator_id.h"
@@ -83,13 +84,11 @@ private:
     void Bite();
     void SpawnSkeleton();
     void FinishAttack();
-    /// Gives the physics its own step back, if an attack shortened it.
-    void RestoreStep();
 
     int _attackCount = 0;
     bool _lastInput = false;
-    bool _stepShortened = false;
-    float _defaultDt = 0;
+    /// An attack runs the physics at the dinosaur's own step.
+    FinerPhysicsStep _step;
     float _currentShake = 0;
     Ref<Transform> _savedHeadPos;
 };

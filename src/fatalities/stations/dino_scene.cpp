@@ -9,9 +9,26 @@
 #include "platform/physics3d/box_collider.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/ragdoll/puppet.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/time.h"
 
 namespace Varkel::Kolvark::DinoScene {
+
+void SeizeHead(Dino::HoldModule& hold, HoldableCharacter& victim) {
+    RagdollCharacter& driver = *victim.ragdoll;
+    driver.idleOverrideAnimation = {};
+    driver.SetEnabled(false);
+    Rigidbody& head = victim.bodyReferences.Head();
+    head.SetKinematic(true);
+    hold.headDragger.StartDrag(head);
+}
+
+void DragHead(const Dino::HoldModule& hold, float shake) {
+    Pose target = hold.headPos->GetPose();
+    target.position += Random().InsideUnitSphere() * shake;
+    hold.headDragger.FixedUpdate(target, Time::PhysicsDelta());
+}
 
 void Rise(Dino::DinoModule& dino, const Dino::AnimationModule& animation, const Dino::TreeModule& trees,
           HoldableCharacter& victim) {

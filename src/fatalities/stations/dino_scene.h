@@ -7,6 +7,10 @@ namespace Varkel::Kolvark {
 /// The steps of a dinosaur's bite that the stations with one share.
 namespace DinoScene {
 
+/// The figure stands still, out of its own ways, while its head turns kinematic and is dragged to the hold target.
+void SeizeHead(Dino::HoldModule& hold, HoldableCharacter& victim);
+/// One physics step of that drag, toward the hold target moved at random by up to `shake`.
+void DragHead(const Dino::HoldModule& hold, float shake);
 /// The dinosaur comes up below the figure's head, the trees start to shake, and one of its attacks plays.
 void Rise(Dino::DinoModule& dino, const Dino::AnimationModule& animation, const Dino::TreeModule& trees,
           HoldableCharacter& victim);

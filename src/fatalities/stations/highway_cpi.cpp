@@ -3,6 +3,7 @@
 #include "characters/character/holdable_character.h"
 #include "characters/driver/ragdoll_character.h"
 #include "control/camera/always_face_camera.h"
+#include "hand/hand_character.h"
 #include "level/runtime/level_player.h"
 #include "platform/physics3d/collision.h"
 #include "platform/physics3d/rigidbody.h"
@@ -68,6 +69,9 @@ void HighwayCPI::Car::OnCollisionEnter(const Collision& collision) {
     auto* character = Holdable::TryGetPiece<HoldableCharacter>(collision.body);
     if (!character || character->IsDead()) return;
     Owner->hitEffect.SpawnItem(collision.body->Position());
+    // A car knocks a carried figure out of the hand: held on, it would hang there dead until the hand's hold time ran
+    // out, and that drop costs the hand health.
+    if (HandCharacter* hand = character->Carrier()) hand->ReleaseObject();
     character->SwitchMode(HoldableCharacter::Mode::Normal);
     collision.body->AddForce(GetTransform().Forward() * kKnock, ForceMode::Impulse);
     collision.body->AddForce(GetTransform().Up() * kKnock, ForceMode::Impulse);

@@ -14,38 +14,10 @@ VARKEL_FIELDS(Hypnosis, spiral, afterHandPos, spiralRotationIncrementPerClick, s
 
 namespace {
 
-const std::string kName = "Hypnosis";
 /// The spiral turns by this share of its speed in degrees each frame.
 constexpr float kTurnPerFrame = 0.5f;
 
-[[noreturn]] void NoSuchProperty() {
-    throw NotSupportedError("The hypnosis station has no icons or priority of its own.");
-}
-
 }  // namespace
-
-const std::string& Hypnosis::Name() const {
-    return kName;
-}
-
-Sprite* Hypnosis::Icon() const {
-    NoSuchProperty();
-}
-void Hypnosis::SetIcon(Sprite*) {
-    NoSuchProperty();
-}
-Sprite* Hypnosis::RoundedIcon() const {
-    NoSuchProperty();
-}
-void Hypnosis::SetRoundedIcon(Sprite*) {
-    NoSuchProperty();
-}
-int Hypnosis::Priority() const {
-    NoSuchProperty();
-}
-void Hypnosis::SetPriority(int) {
-    NoSuchProperty();
-}
 
 void Hypnosis::NUpdate() {
     spiral->SetLocalRotation(spiral->LocalRotation() * Euler(0, _spiralRotationSpeed * kTurnPerFrame, 0));

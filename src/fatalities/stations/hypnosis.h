@@ -1,14 +1,14 @@
 #pragma once
 
 #include "characters/body/character_positioner.h"
-#include "fatalities/single_character_fatality.h"
+#include "fatalities/fixed_label_fatality.h"
 
 namespace Varkel::Kolvark {
 
 /// Holds the character before a big spiral that each tap spins faster. Fast enough for long enough, and the
 /// character falls under its spell and dies. It works once.
-class Hypnosis : public SingleCharacterFatality {
-    VARKEL_TYPE(Hypnosis, SingleCharacterFatality);
+class Hypnosis : public FixedLabelFatality {
+    VARKEL_TYPE(Hypnosis, FixedLabelFatality);
 
 public:
     /// Turns about its own y axis.
@@ -25,17 +25,7 @@ public:
     CharacterPositioner characterHolder;
     Ref<AReusableItem> tapTapEffect;
 
-    Hypnosis() : SingleCharacterFatality("Hypnosis") {}
-
-    /// It has no name of its own to be given, nor icons or priority: those belong to its catalogue entry.
-    const std::string& Name() const override;
-    void SetName(std::string) override {}
-    Sprite* Icon() const override;
-    void SetIcon(Sprite*) override;
-    Sprite* RoundedIcon() const override;
-    void SetRoundedIcon(Sprite*) override;
-    int Priority() const override;
-    void SetPriority(int) override;
+    Hypnosis() : FixedLabelFatality("Hypnosis", "hypnosis station") {}
 
     bool Hypnotised() const { return _hypnotised; }
     float SpiralRotationSpeed() const { return _spiralRotationSpeed; }

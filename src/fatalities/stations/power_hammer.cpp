@@ -3,6 +3,7 @@
 #include "characters/character/holdable_character.h"
 #include "characters/driver/ragdoll_character.h"
 #include "core/effects/particle_effect.h"
+#include "fatalities/modules/pull.h"
 #include "fatalities/props/extra_models.h"
 #include "hand/hand_character.h"
 #include "platform/physics3d/collider.h"
@@ -53,8 +54,8 @@ void PowerHammer::Hold() {
         // The station's own turn is what is compared, as it always was, so the head keeps turning toward its mark.
         _isRotationCorrect = Angle(GetTransform().Rotation(), headPos->Rotation()) <= kRightRotation;
     }
-    head.SetVelocity(hammerPullFactor * (headPos->Position() - head.Position()));
-    hip.SetVelocity(hammerPullFactor * (hipPos->Position() - hip.Position()));
+    Pull(head, headPos->Position(), hammerPullFactor);
+    Pull(hip, hipPos->Position(), hammerPullFactor);
 }
 
 void PowerHammer::StartFatality() {

@@ -4,6 +4,7 @@
 #include "characters/driver/ragdoll_character.h"
 #include "control/extra_reusable_items.h"
 #include "core/effects/particle_effect.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -49,7 +50,7 @@ void Printer::DuringFatality() {
         head.SetRotation(Slerp(head.Rotation(), headPos->Rotation(), kTurnWhileHeld));
         return;
     }
-    head.SetVelocity(pullForce * (headPos->Position() - head.Position()));
+    Pull(head, headPos->Position(), pullForce);
     head.SetRotation(SlerpUnclamped(head.Rotation(), headPos->Rotation(), kTurnWhilePulled));
     if (Distance(head.Position(), headPos->Position()) >= distanceToTake) return;
     victim.ragdoll->idleOverrideAnimation = victim.animationModule.struggleAnim;

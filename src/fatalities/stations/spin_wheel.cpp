@@ -4,6 +4,7 @@
 #include "characters/character/holdable_character.h"
 #include "characters/driver/ragdoll_character.h"
 #include "core/effects/a_reusable_item.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "platform/base/log.h"
 #include "platform/physics3d/collider.h"
@@ -139,9 +140,7 @@ void SpinWheel::LetThrow() {
 }
 
 void SpinWheel::MoveRigidbodyToTarget(Rigidbody& body, Vector3 target) const {
-    const float step = Time::PhysicsDelta();
-    const Vector3 next = MoveTowards(body.Position(), target, charDragSpeed * step);
-    body.SetVelocity((next - body.Position()) / step);
+    PullAtSpeed(body, target, charDragSpeed);
 }
 
 Transform* SpinWheel::Mouth() const {

@@ -19,39 +19,6 @@ VARKEL_FIELDS(SwordBox, vibration, BoxLid, afterHandPosition, boxCollider, lidAn
               openDelayAfterLastSword, numberOfSwordsToKill, swordPrefabs, swordSpawns, swordMotionMaxDist,
               swordMotionCurve, swordStabMoment, swordCooldown, tapTapEffect, swordStabEffect, holder);
 
-namespace {
-
-const std::string kName = "SwordBox";
-
-[[noreturn]] void NoSuchProperty() {
-    throw NotSupportedError("The sword box has no icons or priority of its own.");
-}
-
-}  // namespace
-
-const std::string& SwordBox::Name() const {
-    return kName;
-}
-
-Sprite* SwordBox::Icon() const {
-    NoSuchProperty();
-}
-void SwordBox::SetIcon(Sprite*) {
-    NoSuchProperty();
-}
-Sprite* SwordBox::RoundedIcon() const {
-    NoSuchProperty();
-}
-void SwordBox::SetRoundedIcon(Sprite*) {
-    NoSuchProperty();
-}
-int SwordBox::Priority() const {
-    NoSuchProperty();
-}
-void SwordBox::SetPriority(int) {
-    NoSuchProperty();
-}
-
 void SwordBox::OnAfterDeserialize() const {
     if (numberOfSwordsToKill > static_cast<int>(swordSpawns.size())) {
         throw std::invalid_argument("a sword box needs a slot for every sword");

@@ -5,7 +5,7 @@
 
 #include "characters/body/character_positioner.h"
 #include "core/effects/reusable_reference.h"
-#include "fatalities/single_character_fatality.h"
+#include "fatalities/fixed_label_fatality.h"
 #include "platform/math/animation_curve.h"
 
 namespace Varkel {
@@ -17,8 +17,8 @@ namespace Varkel::Kolvark {
 
 /// A magician's box: the character is held inside, each tap pushes a sword in through one of its slots, and after the
 /// last sword the lid opens on the dead character. It works once.
-class SwordBox : public SingleCharacterFatality {
-    VARKEL_TYPE(SwordBox, SingleCharacterFatality);
+class SwordBox : public FixedLabelFatality {
+    VARKEL_TYPE(SwordBox, FixedLabelFatality);
 
 public:
     /// Put on each sword as it comes: drives it in along its own forward axis.
@@ -68,17 +68,7 @@ public:
     ReusableReference swordStabEffect;
     CharacterPositioner holder;
 
-    SwordBox() : SingleCharacterFatality("SwordBox") {}
-
-    /// Its name is always its own, and it has no icons or priority: those belong to its catalogue entry.
-    const std::string& Name() const override;
-    void SetName(std::string) override {}
-    Sprite* Icon() const override;
-    void SetIcon(Sprite*) override;
-    Sprite* RoundedIcon() const override;
-    void SetRoundedIcon(Sprite*) override;
-    int Priority() const override;
-    void SetPriority(int) override;
+    SwordBox() : FixedLabelFatality("SwordBox", "sword box") {}
 
     /// More swords than slots would leave it looking for a free slot for ever.
     void OnAfterDeserialize() const;

@@ -4,6 +4,7 @@
 #include "characters/character/holdable_character.h"
 #include "characters/driver/ragdoll_character.h"
 #include "core/effects/particle_effect.h"
+#include "fatalities/modules/pull.h"
 #include "hand/hand_character.h"
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/rigidbody.h"
@@ -167,7 +168,7 @@ void TearingOffLimbs::TearingModule::Tear() {
     }
     Rigidbody& hand = tearingOffLimbs->Hand().Body();
     const Rigidbody& grip = *joints[0]->GetComponent<Rigidbody>();
-    hand.SetVelocity(handTearVelocityFactor * (grip.Position() - hand.Position()));
+    Pull(hand, grip.Position(), handTearVelocityFactor);
     hand.SetRotation(grip.Rotation());
 }
 

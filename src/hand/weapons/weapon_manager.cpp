@@ -27,8 +27,7 @@ BaseLevelPlayer& WeaponManager::Player() const {
 }
 
 const std::string& WeaponManager::Name() const {
-    static const std::string kNone;
-    return kNone;
+    return kNoName;
 }
 
 IWeaponPowerUp& WeaponManager::CreatePowerUp(const SceneObject& powerUp) const {

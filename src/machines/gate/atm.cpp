@@ -180,8 +180,7 @@ BaseLevelPlayer& ATM::Player() const {
 }
 
 const std::string& ATM::Name() const {
-    static const std::string none;
-    return none;
+    return kNoName;
 }
 
 void ATM::SetName(std::string /*name*/) {

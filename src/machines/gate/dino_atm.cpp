@@ -43,18 +43,10 @@ void DinoATM::FUpdate() {
     if (!Helper().IsActive()) {
         _attackCount = 0;
         TakeFigure(HandAway::NoHand);
-        RagdollCharacter& driver = *Victim().ragdoll;
-        driver.idleOverrideAnimation = {};
-        driver.SetEnabled(false);
-        Rigidbody& head = Victim().bodyReferences.Head();
-        head.SetKinematic(true);
-        holdModule.headDragger.StartDrag(head);
+        DinoScene::SeizeHead(holdModule, Victim());
         return;
     }
-    if (!HasCharacter()) return;
-    Pose target = holdModule.headPos->GetPose();
-    target.position += Random().InsideUnitSphere() * _currentShake;
-    holdModule.headDragger.FixedUpdate(target, Time::PhysicsDelta());
+    if (HasCharacter()) DinoScene::DragHead(holdModule, _currentShake);
 }
 
 void DinoATM::NUpdate() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "control/camera/camera_shake_effect.h"
+#include "fatalities/modules/finer_physics_step.h"
 #include "fatalities/station.h"
 #include "fatalities/stations/dino.h"
-#include "machines/finer_physics_step.h"
 #include "machines/gate/atm.h"
 
 namespace Varkel::Kolvark {

@@ -1,4 +1,4 @@
-#include "machines/finer_physics_step.h"
+#include "fatalities/modules/finer_physics_step.h"
 
 #include <algorithm>
 
