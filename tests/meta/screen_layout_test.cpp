@@ -9,6 +9,7 @@
 #include "meta/chests/chest_menu.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
+#include "meta/markets/incremental_menu.h"
 #include "meta/quests/quest_menu.h"
 #include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
@@ -127,7 +128,7 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
     }
 }
 
-TEST(ScreenLayout, TheStartMenuLeavesTheHeartsInView) {
+TEST(ScreenLayout, TheStartMenuLeavesTheHeartsAndItsButtonsInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
         // Far enough in for the level strip, the missions and the upgrades all to show.
@@ -136,13 +137,26 @@ TEST(ScreenLayout, TheStartMenuLeavesTheHeartsInView) {
         game.AwaitMenu<LevelStartMenu>();
         game.RunSeconds(1);
         screen.Draw();
-        std::vector<const Component*> shown;
-        for (const char* name : {"Progress", "Quests/Button", "SpecialEvent/Button", "Shop"}) {
-            if (const Transform* part = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform().Find(name))
-                shown.push_back(&RectTransform::Of(*part));
-        }
+        const Transform& start = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform();
+        const auto parts = [&](std::initializer_list<const char*> names) {
+            std::vector<const Component*> found;
+            for (const char* name : names) {
+                if (const Transform* part = start.Find(name)) found.push_back(&RectTransform::Of(*part));
+            }
+            return found;
+        };
+        const std::vector<const Component*> shown = parts({"Progress", "Quests/Button", "SpecialEvent/Button", "Shop"});
         EXPECT_GE(shown.size(), 3u) << "the start menu shows its strip and buttons";
         EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+
+        // The upgrade cards come up beside the missions and event buttons, and cover neither them nor their names.
+        std::vector<const Component*> upgrades;
+        for (const IncrementalMenu* menu : Scene::FindAll<IncrementalMenu>())
+            upgrades.push_back(&RectTransform::Of(*Ref(menu->GetTransform().Find("Panel"))));
+        ASSERT_FALSE(upgrades.empty()) << "the upgrades show on this level";
+        ASSERT_TRUE(Ref(start.Find("Quests/Button"))->GetSceneObject().ActiveInHierarchy());
+        EXPECT_THAT(Overlaps(parts({"Quests/Button", "Quests/Button/Name", "SpecialEvent/Button"}), upgrades),
+                    testing::IsEmpty());
     }
 }
 
