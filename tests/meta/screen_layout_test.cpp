@@ -10,6 +10,7 @@
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "meta/markets/incremental_menu.h"
+#include "meta/markets/mini_market.h"
 #include "meta/quests/quest_menu.h"
 #include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
@@ -157,6 +158,38 @@ TEST(ScreenLayout, TheStartMenuLeavesTheHeartsAndItsButtonsInView) {
         ASSERT_TRUE(Ref(start.Find("Quests/Button"))->GetSceneObject().ActiveInHierarchy());
         EXPECT_THAT(Overlaps(parts({"Quests/Button", "Quests/Button/Name", "SpecialEvent/Button"}), upgrades),
                     testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, TheMarketsBeforeALevelLeaveTheStartMenusButtonsInView) {
+    // The third level is a standard one with the market, the eighth a bonus level that begins with a weapon choice.
+    for (const int levelNumber : {3, 8}) {
+        for (const Vector2Int& size : kSizes) {
+            SCOPED_TRACE(testing::Message() << "level " << levelNumber << ", height " << size.y);
+            TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = levelNumber});
+            TestScreen screen(size);
+            game.AwaitMenu<LevelStartMenu>();
+            SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
+            extension.availableEvent = extension.events.at(0);
+            extension.PrepareSpecialEvent();
+            game.RunSeconds(3);
+            screen.Draw();
+            const Transform& start = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform();
+            std::vector<const Component*> buttons;
+            for (const char* name : {"Progress", "Quests/Button", "Quests/Button/Name", "SpecialEvent/Button",
+                                     "SpecialEvent/Button/Time", "NoThanks/NoThanks"}) {
+                if (const Transform* part = start.Find(name)) buttons.push_back(&RectTransform::Of(*part));
+            }
+            std::vector<const Component*> panels;
+            for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
+                if (market->IsActiveAndEnabled())
+                    panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
+            }
+            ASSERT_EQ(panels.size(), 1u) << "one market shows";
+            ASSERT_TRUE(Ref(start.Find("SpecialEvent/Button"))->GetSceneObject().ActiveInHierarchy());
+            EXPECT_THAT(Overlaps(buttons, panels), testing::IsEmpty());
+            EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        }
     }
 }
 
