@@ -1,3 +1,4 @@
+#include "control/menus/hud/steering_hint.h"
 #include "flow/items/item_set.h"
 #include "flow/market/base_market_menu.h"
 #include "flow/menus/generic_menu.h"
@@ -16,6 +17,7 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/pointer/pointer_router.h"
 #include "platform/ui/widgets/label.h"
@@ -126,6 +128,38 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
         screen.Draw();
         EXPECT_GT(shown.size(), 3u) << "the weapons panel shows the weapons";
         EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Eight weapons in stock make two rows.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              int owned = 0;
+                              for (const auto [id, item] : weapons.items.AllPairs()) {
+                                  if (owned++ < 8) progress.GetQuantityItemSet(weapons).Set(id, 2);
+                              }
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        screen.Draw();
+        std::vector<const Component*> weapons;
+        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+            for (int i = 0; i < menu->buttons.Count(); ++i) {
+                weapons.push_back(&menu->buttons[i]);
+                if (const Transform* count = menu->buttons[i].GetTransform().Find("Count"))
+                    weapons.push_back(&RectTransform::Of(*count));
+            }
+        }
+        ASSERT_GE(weapons.size(), 16u) << "the panel shows the eight weapons";
+        std::vector<const Component*> hint;
+        const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
+        for (const char* part : {"Words", "Track", "Touch", "Touch/Finger"})
+            hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
+        EXPECT_THAT(Overlaps(hint, weapons, 4 * PixelsPerReferencePixel(size)), testing::IsEmpty());
     }
 }
 
