@@ -97,6 +97,13 @@ std::vector<std::string> Overlaps(const std::vector<const Component*>& these,
     return found;
 }
 
+/// Brings the start menu's event button up for the first event.
+void ShowTheEvent() {
+    SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
+    extension.availableEvent = extension.events.at(0);
+    extension.PrepareSpecialEvent();
+}
+
 std::vector<const Component*> Hearts() {
     std::vector<const Component*> hearts;
     const HandHealthCanvas& canvas = *Ref(Scene::FindFirst<HandHealthCanvas>());
@@ -203,9 +210,7 @@ TEST(ScreenLayout, TheMarketsBeforeALevelLeaveTheStartMenusButtonsInView) {
             TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = levelNumber});
             TestScreen screen(size);
             game.AwaitMenu<LevelStartMenu>();
-            SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
-            extension.availableEvent = extension.events.at(0);
-            extension.PrepareSpecialEvent();
+            ShowTheEvent();
             game.RunSeconds(3);
             screen.Draw();
             const Transform& start = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform();
@@ -233,9 +238,7 @@ TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
         TestKolvark game;
         TestScreen screen(size);
         game.AwaitMenu<LevelStartMenu>();
-        SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
-        extension.availableEvent = extension.events.at(0);
-        extension.PrepareSpecialEvent();
+        ShowTheEvent();
         game.RunSeconds(0.5f);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
