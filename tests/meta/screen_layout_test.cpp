@@ -1,3 +1,4 @@
+#include "control/menus/hud/steering_hint.h"
 #include "flow/items/item_set.h"
 #include "flow/market/base_market_menu.h"
 #include "flow/menus/generic_menu.h"
@@ -10,11 +11,13 @@
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "meta/markets/incremental_menu.h"
+#include "meta/markets/mini_market.h"
 #include "meta/quests/quest_menu.h"
 #include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/pointer/pointer_router.h"
 #include "platform/ui/widgets/label.h"
@@ -94,6 +97,13 @@ std::vector<std::string> Overlaps(const std::vector<const Component*>& these,
     return found;
 }
 
+/// Brings the start menu's event button up for the first event.
+void ShowTheEvent() {
+    SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
+    extension.availableEvent = extension.events.at(0);
+    extension.PrepareSpecialEvent();
+}
+
 std::vector<const Component*> Hearts() {
     std::vector<const Component*> hearts;
     const HandHealthCanvas& canvas = *Ref(Scene::FindFirst<HandHealthCanvas>());
@@ -125,6 +135,38 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
         screen.Draw();
         EXPECT_GT(shown.size(), 3u) << "the weapons panel shows the weapons";
         EXPECT_THAT(Overlaps(shown, Hearts()), testing::IsEmpty());
+    }
+}
+
+TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Eight weapons in stock make two rows.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              int owned = 0;
+                              for (const auto [id, item] : weapons.items.AllPairs()) {
+                                  if (owned++ < 8) progress.GetQuantityItemSet(weapons).Set(id, 2);
+                              }
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        screen.Draw();
+        std::vector<const Component*> weapons;
+        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+            for (int i = 0; i < menu->buttons.Count(); ++i) {
+                weapons.push_back(&menu->buttons[i]);
+                if (const Transform* count = menu->buttons[i].GetTransform().Find("Count"))
+                    weapons.push_back(&RectTransform::Of(*count));
+            }
+        }
+        ASSERT_GE(weapons.size(), 16u) << "the panel shows the eight weapons";
+        std::vector<const Component*> hint;
+        const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
+        for (const char* part : {"Words", "Track", "Touch", "Touch/Finger"})
+            hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
+        EXPECT_THAT(Overlaps(hint, weapons, 4 * PixelsPerReferencePixel(size)), testing::IsEmpty());
     }
 }
 
@@ -160,15 +202,43 @@ TEST(ScreenLayout, TheStartMenuLeavesTheHeartsAndItsButtonsInView) {
     }
 }
 
+TEST(ScreenLayout, TheMarketsBeforeALevelLeaveTheStartMenusButtonsInView) {
+    // The third level is a standard one with the market, the eighth a bonus level that begins with a weapon choice.
+    for (const int levelNumber : {3, 8}) {
+        for (const Vector2Int& size : kSizes) {
+            SCOPED_TRACE(testing::Message() << "level " << levelNumber << ", height " << size.y);
+            TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = levelNumber});
+            TestScreen screen(size);
+            game.AwaitMenu<LevelStartMenu>();
+            ShowTheEvent();
+            game.RunSeconds(3);
+            screen.Draw();
+            const Transform& start = Ref(Scene::FindFirst<LevelStartMenu>())->GetTransform();
+            std::vector<const Component*> buttons;
+            for (const char* name : {"Progress", "Quests/Button", "Quests/Button/Name", "SpecialEvent/Button",
+                                     "SpecialEvent/Button/Time", "NoThanks/NoThanks"}) {
+                if (const Transform* part = start.Find(name)) buttons.push_back(&RectTransform::Of(*part));
+            }
+            std::vector<const Component*> panels;
+            for (const MiniMarket* market : Scene::FindAll<MiniMarket>()) {
+                if (market->IsActiveAndEnabled())
+                    panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
+            }
+            ASSERT_EQ(panels.size(), 1u) << "one market shows";
+            ASSERT_TRUE(Ref(start.Find("SpecialEvent/Button"))->GetSceneObject().ActiveInHierarchy());
+            EXPECT_THAT(Overlaps(buttons, panels), testing::IsEmpty());
+            EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        }
+    }
+}
+
 TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
         TestKolvark game;
         TestScreen screen(size);
         game.AwaitMenu<LevelStartMenu>();
-        SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
-        extension.availableEvent = extension.events.at(0);
-        extension.PrepareSpecialEvent();
+        ShowTheEvent();
         game.RunSeconds(0.5f);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
