@@ -144,9 +144,15 @@ void FunFair::StartRewardedTimer() {
         });
 }
 
+void FunFair::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(_stretched);
+    MiniGameBehaviour::OnDestroy();
+}
+
 void FunFair::InitSequence() {
     if (environment) environment->GetSceneObject().SetActive(false);
     state = State::CharacterPlacing;
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     characterPlaceModule.Init(*this, [this] { OnPlacementEnd(); });
     // The figure has been let go already and stands on its own; the hand stays in view.
     TakeFigure(HandAway::ShownAwake);
@@ -166,6 +172,7 @@ void FunFair::OnBarSequenceEnd() {
     Victim().SwitchMode(HoldableCharacter::Mode::Normal);
     state = State::PlayingFatality;
     Victim().bodyReferences.Hip().SetPosition(GetTransform().TransformPoint(characterPlaceModule.hipPose.position));
+    HoldableCharacter::LetLimbsGo(_stretched);
     const FatalitySlot& chosen = fatalityBarModule.GetSelectedSlot();
     fatalityModule.InstantiateFatality(*this, *chosen.fatalityRes);
 }

@@ -198,6 +198,7 @@ private:
     AGameContext& Context() const;
     void StoreFlag(const std::string& key) const;
 
+    void OnDestroy() override;
     void FUpdate();
     void OnClaim(AGameContext::ClaimResult result);
     void InitSequence();
@@ -213,6 +214,8 @@ private:
     State state = State::Waiting;
     BaseComponent::InitArgs initData;
     Ref<SceneObject> _fatality;
+    /// The figure on the stand, which the booth moves by the hip alone until the chosen station has it.
+    Ref<HoldableCharacter> _stretched;
 };
 
 }  // namespace Varkel::Kolvark

@@ -56,6 +56,7 @@ void HulkMiniGame::Catch() {
     RagdollCharacter& driver = *Victim().ragdoll;
     driver.idleOverrideAnimation = {};
     driver.SetEnabled(false);
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     SwitchMode(Mode::Catch);
 }
 
@@ -125,6 +126,7 @@ void HulkMiniGame::SmashOver(bool last) {
 void HulkMiniGame::OnDestroy() {
     // A restart or an exit in the middle of the swing must not leave the short step to every later level.
     swingModule._step.End();
+    HoldableCharacter::LetLimbsGo(_stretched);
     Machine::OnDestroy();
 }
 
@@ -204,6 +206,7 @@ void HulkMiniGame::SwingModule::Attack() {
 void HulkMiniGame::SwingModule::StopDragging() {
     dragger.StopDrag();
     if (_owner && _owner->HasCharacter()) _owner->Victim().bodyReferences.RightLeg().SetKinematic(false);
+    if (_owner) HoldableCharacter::LetLimbsGo(_owner->_stretched);
 }
 
 void HulkMiniGame::SwingModule::HeadBang() {

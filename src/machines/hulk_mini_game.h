@@ -159,6 +159,8 @@ private:
     bool ShouldHold(Holdable& holdable) const;
 
     Mode _mode = Mode::Catch;
+    /// The figure the giant pulls by its head and legs and swings by one leg.
+    Ref<HoldableCharacter> _stretched;
 };
 
 }  // namespace Varkel::Kolvark

@@ -57,6 +57,11 @@ void PunchMachine::TakeOver() {
     tapTapEffect->Play();
 }
 
+void PunchMachine::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(holdModule._stretched);
+    Machine::OnDestroy();
+}
+
 void PunchMachine::NUpdate() {
     if (!isEnabled || !HasCharacter()) return;
     if (Tapped()) punchModule.Punch();
@@ -148,6 +153,7 @@ void PunchMachine::HoldModule::SetCharacter(HoldableCharacter& character) {
     _hasJoint = false;
     punchMachine->ColliderEnabled(false);
     character.bodyReferences.Head().SetKinematic(true);
+    HoldableCharacter::HoldLimbsOf(_stretched, character);
     JointActive(false);
 }
 
@@ -162,6 +168,7 @@ void PunchMachine::HoldModule::Update() {
     if (Length(toGrip) >= kGripReached) return;
     _hasJoint = true;
     head.SetKinematic(false);
+    HoldableCharacter::LetLimbsGo(_stretched);
     head.SetPose(grip);
     head.GetSceneObject().AddComponent<HingeJoint>().SetConnectedBody(connectBody.Get());
     punchMachine->ColliderEnabled(true);
@@ -173,6 +180,7 @@ void PunchMachine::HoldModule::JointActive(bool active) const {
 }
 
 void PunchMachine::HoldModule::RemoveCharacter() {
+    HoldableCharacter::LetLimbsGo(_stretched);
     if (!_chr) return;
     Rigidbody& head = _chr->bodyReferences.Head();
     if (auto* hinge = head.GetSceneObject().GetComponent<HingeJoint>()) hinge->Destroy();

@@ -98,7 +98,10 @@ public:
         bool HasJoint() const { return _hasJoint; }
 
     private:
+        friend PunchMachine;
         Ref<HoldableCharacter> _chr;
+        /// The figure whose head is pulled into the grip, until it hangs from the hinge.
+        Ref<HoldableCharacter> _stretched;
         bool _hasJoint = false;
         PunchMachine* punchMachine = nullptr;
     };
@@ -134,6 +137,7 @@ protected:
 
 private:
     void TakeOver() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Varkel::Kolvark

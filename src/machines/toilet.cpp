@@ -48,6 +48,7 @@ void Toilet::FUpdate() {
 void Toilet::TakeOver(HoldableCharacter& character) {
     SetCharacter(character);
     TakeFigure(HandAway::HiddenAfterHelper);
+    HoldableCharacter::HoldLimbsOf(_stretched, character);
     _isRotationCorrect = false;
     SetColliders(false);
 }
@@ -105,12 +106,18 @@ void Toilet::Kill() {
     Detector().RemoveCharacter(victim);
     victim.Damage(1);
     LetGo(stunAfterApply);
+    HoldableCharacter::LetLimbsGo(_stretched);
     Frames().DoAction(
         [this] {
             ForgetCharacter();
             _disabled = false;
         },
         fatalityEndSequence.time + kSecondsToRearm);
+}
+
+void Toilet::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(_stretched);
+    Station::OnDestroy();
 }
 
 void Toilet::SetColliders(bool enabled) const {

@@ -50,6 +50,7 @@ private:
     MiniGameHelper* HelperSetting() const override { return miniGame.Get(); }
     void FUpdate() override;
     void NUpdate() override;
+    void OnDestroy() override;
 
     void TakeOver(HoldableCharacter& character);
     void PullIn();
@@ -63,6 +64,8 @@ private:
     bool _isRotationCorrect = false;
     bool _disabled = false;
     TapDetector _previousInput;
+    /// The figure whose head is pulled into the bowl and held there.
+    Ref<HoldableCharacter> _stretched;
 };
 
 }  // namespace Varkel::Kolvark

@@ -58,6 +58,7 @@ TEST_F(FunFairTest, AWatchedAdPlacesThePunchesTheBarAndHandsTheFigureToTheChosen
     ASSERT_TRUE(game.RunUntil([&] { return Fair().CurrentState() == State::Punching; }, 3));
     const Vector3 stand = Fair().GetTransform().TransformPoint(Fair().characterPlaceModule.hipPose.position);
     EXPECT_LT(Distance(game.Victim().bodyReferences.Hip().Position(), stand), 0.3f) << "Put on the stand.";
+    EXPECT_TRUE(game.Victim().AreLimbsHeld()) << "The booth moves the figure by its hip alone.";
 
     ASSERT_TRUE(PlayUntil(State::FatalitySelecting, 4));
     ASSERT_TRUE(PlayUntil(State::PlayingFatality));
@@ -65,6 +66,7 @@ TEST_F(FunFairTest, AWatchedAdPlacesThePunchesTheBarAndHandsTheFigureToTheChosen
     ASSERT_NE(chosen, nullptr);
     const auto* station = chosen->GetComponent<MiniGameBehaviour>();
     ASSERT_NE(station, nullptr);
+    EXPECT_FALSE(game.Victim().AreLimbsHeld()) << "The booth lets the figure go to the chosen station.";
     EXPECT_TRUE(Progress().GetBool(FunFair::save_FatalityPrefix + station->Name()));
     EXPECT_NEAR(Dot(chosen->GetTransform().Forward(), -Fair().GetTransform().Forward()), 1, 1e-3f)
         << "It faces the booth's way turned round.";

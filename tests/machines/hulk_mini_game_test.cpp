@@ -63,6 +63,7 @@ TEST_F(HulkMiniGameTest, TheLastSmashCompletesAtOnceAndItsBlowLandsWhenItEnds) {
     EXPECT_TRUE(game.Victim().IsDead());
     // The giant keeps the body on the swing, and nobody else is taken.
     EXPECT_TRUE(game.Victim().bodyReferences.RightLeg().IsKinematic());
+    EXPECT_TRUE(game.Victim().AreLimbsHeld());
     ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 5));
     EXPECT_FALSE(game.Hand().InputHandlingDisabled());
 }
@@ -136,8 +137,10 @@ TEST_F(HulkMiniGameLetGo, ASurvivorIsDroppedHalfASecondAfterTheLastSmash) {
     Rigidbody& leg = game.Victim().bodyReferences.RightLeg();
     game.RunSeconds(0.4f);
     EXPECT_TRUE(leg.IsKinematic());
+    EXPECT_TRUE(game.Victim().AreLimbsHeld()) << "swung by one leg";
     game.RunSeconds(0.2f);
     EXPECT_FALSE(leg.IsKinematic());
+    EXPECT_FALSE(game.Victim().AreLimbsHeld());
     EXPECT_FALSE(game.Victim().IsDead());
     EXPECT_TRUE(game.Victim().ragdoll->Stunned());
     // Once the giant has let go, the survivor is the hand's to take again.

@@ -24,7 +24,9 @@ protected:
 
     void Hang() {
         ASSERT_TRUE(game.Bring());
+        EXPECT_TRUE(game.Victim().AreLimbsHeld()) << "the head is pulled into the grip";
         ASSERT_TRUE(game.RunUntil([&] { return machine.holdModule.HasJoint(); }, 3));
+        EXPECT_FALSE(game.Victim().AreLimbsHeld()) << "hanging from the hinge, the figure is its own again";
     }
     /// One tap, and the strike run out.
     void PunchOnce() {

@@ -18,6 +18,7 @@ TEST_F(ToiletTest, TapsCountOnlyOnceTheHeadIsInTheBowl) {
     game.TapOnce();
     EXPECT_EQ(toilet.Taps(), 0);
     ASSERT_TRUE(game.RunUntil([&] { return toilet.IsHitting(); }, 5));
+    EXPECT_TRUE(game.Victim().AreLimbsHeld()) << "the head is held in the bowl";
     game.TapOnce();
     EXPECT_EQ(toilet.Taps(), 1);
 }
@@ -28,6 +29,7 @@ TEST_F(ToiletTest, ASurvivorGoesStunnedAndIsNotTakenAgainThoughTheToiletRearms) 
     ASSERT_TRUE(game.Bring());
     ASSERT_TRUE(game.PlayToEnd());
     EXPECT_FALSE(survivor.IsDead());
+    EXPECT_FALSE(survivor.AreLimbsHeld());
     EXPECT_EQ(survivor.CurrentMode(), HoldableCharacter::Mode::Normal);
     EXPECT_TRUE(survivor.ragdoll->Stunned());
     ASSERT_TRUE(game.RunUntil([&] { return !toilet.HasCharacter(); }, 1));

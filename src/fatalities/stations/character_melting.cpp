@@ -13,6 +13,7 @@ VARKEL_FIELDS(CharacterMelting, characterMeltingModule, draggingModule, taptapEf
 void CharacterMelting::StartFatality() {
     if (taptapEffect) taptapEffect->Play();
     TakeFigureByTheHead();
+    HoldableCharacter::HoldLimbsOf(_stretched, Victim());
     characterMeltingModule.Init(Victim(), GetTransform());
     _isFinished = false;
     Stroke();  // The first comes without a touch.
@@ -27,6 +28,11 @@ void CharacterMelting::DuringFatality() {
     if (Pressed()) Stroke();
 }
 
+void CharacterMelting::OnDestroy() {
+    HoldableCharacter::LetLimbsGo(_stretched);
+    SingleCharacterFatality::OnDestroy();
+}
+
 void CharacterMelting::FinishFatality() {
     HandCharacter& hand = Hand();
     hand.ReleaseObject();
@@ -35,7 +41,9 @@ void CharacterMelting::FinishFatality() {
     character.ragdoll->ApplyStun(kInfinity);
     character.Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
-                             FatalityEndSequence::SlowDown::OnWin);
+                             FatalityEndSequence::SlowDown::OnWin,
+                             // The melted figure is still moved by its head until the sequence is over.
+                             [this] { HoldableCharacter::LetLimbsGo(_stretched); });
     draggingModule.Reset();
     characterMeltingModule.Reset();
     if (taptapEffect) taptapEffect->Stop();

@@ -19,6 +19,7 @@ public:
     CharacterMelting() : SingleCharacterFatality("Melting") {}
 
 private:
+    void OnDestroy() override;
     void StartFatality() override;
     void DuringFatality() override;
     bool FinishCondition() override { return _isFinished; }
@@ -27,6 +28,8 @@ private:
     void Stroke();
 
     bool _isFinished = false;
+    /// The figure whose head the hand drags while the bath melts it from below, pulling the cut limbs away.
+    Ref<HoldableCharacter> _stretched;
 };
 
 }  // namespace Varkel::Kolvark
