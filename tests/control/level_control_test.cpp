@@ -6,6 +6,7 @@
 #include "control/services/player_settings.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/game_over_menu.h"
+#include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets/button.h"
@@ -111,6 +112,49 @@ TEST(Settings, TheGearDoesNothingWhileARestartIsUnderWay) {
                  Scene::FindFirst<SettingsMenu>()->CurrentState() != BaseMenu::State::Closed);
     game.TapToPlay();
     EXPECT_TRUE(game.Top<GameHud>());
+}
+
+/// The level's gear shows through the start menu; a long press on it there opens the settings and starts nothing.
+TEST(Settings, TheGearOnTheStartMenuOnlyOpensTheSettings) {
+    TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 4});
+    game.AwaitMenu<LevelStartMenu>();
+    const BaseMenu& hud = *Ref(game.Flow().gameHud.Instance());
+    const Button& gear = *Ref(Ref(hud.GetExtension<SettingsMenuExtension>())->settingsButton);
+    game.finger.Down(TestPointer::PositionOf(gear));
+    game.RunSeconds(0.3f);
+    game.finger.Up();
+    game.AwaitMenu<SettingsMenu>();
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("Panel/Close");
+    EXPECT_TRUE(game.Top<LevelStartMenu>());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(game.EventNames(), testing::Not(testing::Contains("level_started")));
+    game.TapToPlay();
+    EXPECT_THAT(game.EventNames(), testing::Contains("level_started"));
+}
+
+/// Analytics tell of a level's start once over all its tries until it is won: the fail screen's retry and the HUD's
+/// restart each begin a try that says nothing of its start, and only the loss is told as a failure.
+TEST(LevelAnalytics, TellTheStartOfALevelOnceUntilItIsWon) {
+    TestKolvark game;
+    const auto count = [](std::string_view name) { return std::ranges::count(TestGame::EventNames(), name); };
+    game.TapToPlay();
+    game.Game().LooseGame();
+    game.AwaitMenu<LevelFailMenu>();
+    game.RunSeconds(0.7f);
+    game.finger.TapAt({270, 700});
+    game.TapToPlay();
+    game.Tap("Restart");
+    game.TapToPlay();
+    EXPECT_EQ(count("level_started"), 1);
+    EXPECT_EQ(count("level_failed"), 1);
+    EXPECT_EQ(count("Level_Restart"), 1);
+    game.Game().WinGameDirect();
+    game.AwaitMenu<GameOverMenu>();
+    EXPECT_EQ(count("level_completed"), 1);
+    game.Tap("NoThanks");
+    game.TapToPlay();
+    EXPECT_EQ(count("level_started"), 2);
 }
 
 TEST(ClaimBar, TakesTheFirstThreeNumbersOfTheWholeList) {

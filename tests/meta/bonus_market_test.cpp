@@ -2,8 +2,10 @@
 
 #include "flow/items/item_set.h"
 #include "flow/menus/game_hud.h"
+#include "flow/menus/level_start_menu.h"
 #include "hand/weapons/carried/base_carry_weapon.h"
 #include "meta/markets/mini_market.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
 #include "support/test_kolvark.h"
@@ -53,6 +55,37 @@ TEST_F(BonusMarket, NoThanksComesLateAndStartsWithTheDefaultWeapon) {
     game.Tap("NoThanks");
     EXPECT_TRUE(Playing());
     EXPECT_THAT(Weapon(), testing::HasSubstr("gloves"));
+}
+
+/// A finger that presses the middle of the screen from the retry on, while the start menu comes in and the market
+/// after it, reaches the level's controls before the market can catch it: it starts nothing all the same, at any rate.
+TEST_F(BonusMarket, TakesTheWeaponChoiceInPlaceOfTapToPlay) {
+    const Vector2 middle = Vector2(Engine::Get<Screen>().Size()) / 2.f;
+    const auto opened = [] {
+        return std::ranges::any_of(Scene::FindAll<MiniMarket>(), [](const MiniMarket* market) {
+            return market->CurrentState() == BaseMenu::State::Open;
+        });
+    };
+    for (const int fps : {30, 60, 120}) {
+        game.frameSeconds = 1.f / static_cast<float>(fps);
+        game.Flow().LevelRestart();
+        for (int tap = 0; tap < 5 * fps && (game.Flow().IsBusy() || !opened()); ++tap) game.finger.TapAt(middle);
+        game.finger.Down(middle);
+        game.RunSeconds(1);
+        game.finger.Up();
+        EXPECT_TRUE(game.Top<LevelStartMenu>()) << fps;
+        EXPECT_TRUE(opened()) << fps;
+        EXPECT_THAT(game.EventNames(), testing::Not(testing::Contains("level_started"))) << fps;
+    }
+    game.RunSeconds(1.5f);
+    game.Tap("NoThanks");
+    ASSERT_TRUE(Playing());
+    game.RunSeconds(1);
+    EXPECT_FALSE(opened());
+    const std::vector<std::string> events = game.EventNames();
+    const auto start = std::ranges::find(events, "level_started");
+    ASSERT_NE(start, events.end());
+    EXPECT_EQ(std::count(start, events.end(), "mini_market_opened"), 0);
 }
 
 TEST_F(BonusMarket, TheAdWeaponComesOnlyWithAClaimedAd) {

@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/reflect/describe.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/widgets/button.h"
 
 namespace Varkel::Kolvark {
 
@@ -20,8 +21,15 @@ void TapToPlayHelper::Prepare(BaseMenu& menu) {
 }
 
 void TapToPlayHelper::OnFrame() {
-    if (!_game || !_game->GetControls().Pressed() || (tapToPlayGroup && !tapToPlayGroup->interactable)) return;
+    if (!_game || !_game->GetControls().Pressed() || !TakesPresses()) return;
     if (_menu->Interactable() && _menu->Flow().IsTopAndReady(_menu.Get())) ButtonClicked();
+}
+
+bool TapToPlayHelper::TakesPresses() const {
+    if (tapToPlayGroup && !tapToPlayGroup->interactable) return false;
+    // The menu is ready a frame before a child menu that replaces the play button can catch anything, and a press
+    // held through its entrance would get past it.
+    return !_menu->playButton || _menu->playButton->GetSceneObject().ActiveInHierarchy();
 }
 
 void TapToPlayHelper::ButtonClicked() {

@@ -11,7 +11,8 @@ class LevelStartMenu;
 namespace Varkel::Kolvark {
 
 /// Dismisses the level start menu. A press that gets past the menu to the level's controls does so too, and so one
-/// gesture can both start the level and steer.
+/// gesture can both start the level and steer; such a press stands in for the play button, and starts nothing while
+/// the button is put away.
 class TapToPlayHelper : public MenuExtension {
     VARKEL_TYPE(TapToPlayHelper, MenuExtension);
 
@@ -22,6 +23,7 @@ class TapToPlayHelper : public MenuExtension {
 
 private:
     void OnFrame() override;
+    bool TakesPresses() const;
 
     Ref<GameComponent::Data> _game;
     Ref<LevelStartMenu> _menu;
