@@ -58,7 +58,8 @@ TEST_F(BonusMarket, NoThanksComesLateAndStartsWithTheDefaultWeapon) {
 }
 
 /// A finger that presses the middle of the screen from the retry on, while the start menu comes in and the market
-/// after it, reaches the level's controls before the market can catch it: it starts nothing all the same, at any rate.
+/// after it, reaches the level's controls before the market can catch it; at 30, 60 and 120 frames a second alike it
+/// starts nothing, and the market opens only before the level starts.
 TEST_F(BonusMarket, TakesTheWeaponChoiceInPlaceOfTapToPlay) {
     const Vector2 middle = Vector2(Engine::Get<Screen>().Size()) / 2.f;
     const auto opened = [] {
