@@ -27,8 +27,8 @@ void TapToPlayHelper::OnFrame() {
 
 bool TapToPlayHelper::TakesPresses() const {
     if (tapToPlayGroup && !tapToPlayGroup->interactable) return false;
-    // The menu is ready a frame before a child menu that replaces the play button can catch anything, and a press
-    // held through its entrance would get past it.
+    // A child menu that takes the play button's place begins to open only when this menu is ready, and catches
+    // nothing before it has opened: a press held through the entrances would get past it.
     return !_menu->playButton || _menu->playButton->GetSceneObject().ActiveInHierarchy();
 }
 
