@@ -2,6 +2,7 @@
 #include "machines/cement_machine.h"
 #include "platform/reflect/describe.h"
 #include "support/near.h"
+#include "support/play_area_view.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -91,9 +92,16 @@ TEST(StationSteps, GiveTheHandBackFacingOverTheGround) {
     ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 3));
     HandCharacter& hand = game.Hand();
     EXPECT_GT((hand.Body().Rotation() * kForward).z, 0.99f) << "It faces over the ground instead.";
-    game.RunSeconds(2);
+    PlayAreaView view;
+    view.Watch(game, 2);
     EXPECT_GT(hand.GetTransform().Forward().z, 0.99f);
     EXPECT_GT(hand.Body().Position().z, game.GetStation().GetTransform().TransformPoint({0, 0, -45}).z);
+
+    // And flown on, the player sees it and the ground, and can bring it back over the middle.
+    game.Press();
+    view.Watch(game, 3);
+    view.ExpectAlwaysShown();
+    EXPECT_TRUE(view.SteerBackToTheMiddle(game, 4));
 }
 
 TEST(StationSteps, LeaveWhatTheTemplateSaysOfTheFigure) {

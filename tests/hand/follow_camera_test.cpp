@@ -39,5 +39,36 @@ TEST(HandFollowCamera, StaysBehindTheHandAndTurnsOnlyWithItsHeading) {
     EXPECT_THAT(rig.Position(), IsNear(left, 1e-4f)) << "Without its hand the view stays where it was.";
 }
 
+TEST(HandFollowCamera, KeepsTheHandInViewAsItSwingsRoundToTheNewHeading) {
+    struct Case {
+        Vector3 position;
+        float yaw;
+    };
+    // Turned about where it is, put down behind the camera, and turned sideways ahead of it: whether the camera comes
+    // round, turning to keep the hand in view, or cuts to its place behind the hand, the hand is never out of view.
+    for (const Case& c : {Case{{0, 4, 0}, 180}, Case{{0, 4, -30}, 0}, Case{{14, 4, 20}, 90}}) {
+        SCOPED_TRACE(testing::Message() << c.yaw << " at " << c.position.z);
+        TestKolvark game;
+        game.TapToPlay();
+        HandCharacter& hand = game.Hand();
+        hand.SetInputHandlingDisabled(true);
+        game.RunSeconds(0.5f);
+        hand.GetTransform().SetPose({c.position, Euler(0, c.yaw, 0)});
+        game.RunFrame();  // In which the camera learns where the hand has gone.
+        int hidden = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            game.RunFrame();
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(hand.GetTransform().Position());
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) ++hidden;
+        }
+        EXPECT_EQ(hidden, 0);
+        const auto& follow = *game.Player().AllComponentsOfType<HandFollowCameraComponent::Data>().at(0);
+        const Pose behind = Pose{c.position, Euler(0, c.yaw, 0)} * follow.followOffset;
+        const Transform& rig = Camera::Main()->GetComponentInParent<CameraController>()->GetTransform();
+        EXPECT_THAT(rig.Position(), IsNear(behind.position, 0.05f)) << "It still comes to rest behind the hand.";
+        EXPECT_THAT(rig.Rotation(), IsTurnedLike(behind.rotation, 0.5f));
+    }
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark

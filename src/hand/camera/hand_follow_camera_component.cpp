@@ -4,9 +4,27 @@
 #include "level/runtime/level_player.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
+#include "platform/render/camera.h"
 #include "visuals/camera/camera_motion.h"
 
 namespace Varkel::Kolvark {
+namespace {
+
+/// The share of the narrower half of the view that the hand may stray from its middle, in angle, while the camera
+/// glides: beyond it the camera turns toward the hand, so that the hand never leaves the view.
+constexpr float kHandRoom = 0.8f;
+/// Degrees off the middle of the view at which the hand is behind the camera.
+constexpr float kBehind = 90;
+/// The most that the view's line may point down, as the sine of its angle, for it to be levelled.
+constexpr float kSteepest = 0.99f;
+
+/// The most, in degrees, that the line from the middle of the view to the hand may turn away from the middle.
+float HandRoomDegrees(const Camera& camera) {
+    const float halfHeight = std::tan(camera.fieldOfView * kDeg2Rad / 2);
+    return kHandRoom * std::atan(halfHeight * std::min(camera.Aspect(), 1.f)) * kRad2Deg;
+}
+
+}  // namespace
 
 VARKEL_COMPONENT(HandFollowCameraComponent, rotation, moveForce, angularMoveForce, followOffset);
 
@@ -39,6 +57,32 @@ void HandFollowCameraComponent::Data::Update(Pose& pose) {
     const Pose old = std::exchange(_oldPose, pose);
     pose = {CameraMotion::CameraApproach(target.position, pose.position, Vector3(moveForce), old.position, dt),
             CameraMotion::ApproachRotation(target.rotation, pose.rotation, angularMoveForce, old.rotation, dt)};
+    KeepTheHandInView(pose);
+}
+
+/// Position and rotation close in on their own, so when the view swings far round, as when the hand comes back from a
+/// station facing elsewhere, the camera could look away from the hand for a while and the player steer blind. Then it
+/// turns, level, by the least angle that keeps the hand in view; from behind the camera, or ahead of the hand, it cuts
+/// to its place behind the hand at once. Once the hand is well inside the view, this does nothing.
+void HandFollowCameraComponent::Data::KeepTheHandInView(Pose& pose) const {
+    const Camera* camera = _camera->GetComponentInChildren<Camera>();
+    const Transform& hand = _target->GetTransform();
+    const Vector3 toHand = hand.Position() - pose.position;
+    if (!camera || SqrLength(toHand) == 0) return;
+    const Vector3 forward = pose.rotation * kForward;
+    const float away = Angle(forward, toHand);
+    // Ahead of the hand, the camera would have to fly past it, and look back at it on the way.
+    const bool ahead = Dot(WithY(-toHand, 0), WithY(hand.Forward(), 0)) > 0;
+    if (away >= kBehind || ahead) {
+        pose = TargetPose();
+        return;
+    }
+    const float beyond = away - HandRoomDegrees(*camera);
+    if (beyond <= 0) return;
+    const Quaternion turn = AngleAxis(beyond, Normalize(Cross(forward, toHand)));
+    const Vector3 turned = turn * forward;
+    // Level, unless it looks straight down, where its heading is anyone's guess.
+    pose.rotation = std::abs(turned.y) < kSteepest ? LookRotation(turned, kUp) : turn * pose.rotation;
 }
 
 /// From the transform, which moves smoothly between the body's steps.

@@ -44,6 +44,7 @@ class HandFollowCameraComponent : public ComponentKind<HandFollowCameraComponent
 
     private:
         Pose TargetPose() const;
+        void KeepTheHandInView(Pose& pose) const;
 
         Pose _oldPose;
         Ref<Rigidbody> _target;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/test_kolvark.h"
+
+namespace Varkel::Kolvark {
+
+/// Watches, frame by frame, what the player sees of the hand on the test floor of `TestKolvark`: the hand itself, and
+/// some of the ground that it flies over, as opposed to a view of nothing but sky.
+class PlayAreaView {
+public:
+    /// The middle of the test floor.
+    static constexpr Vector3 kMiddle{0, 0, 25};
+
+    /// Looks at this frame.
+    void Check(TestKolvark& game);
+    /// Runs frames for so long, looking at each.
+    void Watch(TestKolvark& game, float seconds);
+    /// Steers with the finger alone, by holding it at the side of the screen toward which the hand must turn and then
+    /// in the middle, until the hand flies over the floor near its middle again; and says whether it did in time.
+    [[nodiscard]] bool SteerBackToTheMiddle(TestKolvark& game, float timeoutSeconds);
+
+    /// Whether the hand was ever where the ground probe found no ground under it.
+    bool EverPastTheEdge() const { return _pastTheEdge; }
+    /// Every frame looked at showed the hand, and some ground.
+    void ExpectAlwaysShown() const;
+
+private:
+    int _frames = 0;
+    int _handHidden = 0;
+    int _allSky = 0;
+    float _leastGround = 1;
+    bool _pastTheEdge = false;
+};
+
+}  // namespace Varkel::Kolvark
