@@ -65,7 +65,7 @@ void PoseRig::BindTrack(const AnimationClip::Track& track, SceneObject& target, 
         if (!track.optional) ReportOnce(fmt::format("'{}' has no '{}' to animate", target.Name(), track.property));
         return;
     }
-    const Channel channel{&track, SlotFor(std::move(*property)), AnimatedProperty::IsRelative(track.property)};
+    const Channel channel{&track, SlotFor(std::move(*property), target), AnimatedProperty::IsRelative(track.property)};
     std::erase_if(bound.channels, [&](const Channel& earlier) {
         return earlier.slot == channel.slot && earlier.relative == channel.relative &&
                (track.axis < 0 || earlier.track->axis == track.axis);
@@ -77,16 +77,17 @@ void PoseRig::BindTint(std::string_view name) {
     std::vector<SceneObject*> targets{_root.Get()};
     FindTargets(*_root, "*", targets);
     for (SceneObject* target : targets) {
-        if (auto property = AnimatedProperty::Find(*target, name)) _slots[SlotFor(std::move(*property))].tinted = true;
+        if (auto property = AnimatedProperty::Find(*target, name))
+            _slots[SlotFor(std::move(*property), *target)].tinted = true;
     }
 }
 
-size_t PoseRig::SlotFor(AnimatedProperty property) {
+size_t PoseRig::SlotFor(AnimatedProperty property, SceneObject& target) {
     for (size_t i = 0; i < _slots.size(); ++i) {
         if (_slots[i].property.owner == property.owner && _slots[i].property.name == property.name) return i;
     }
     _pose.push_back(property.get());
-    _slots.push_back({std::move(property), _pose.back()});
+    _slots.push_back({std::move(property), _pose.back(), false, target, target.GetTransform().Parent()});
     return _slots.size() - 1;
 }
 
@@ -144,8 +145,9 @@ void PoseRig::Tint(Vector4 color) {
 
 void PoseRig::Write() {
     for (size_t i = 0; i < _slots.size(); ++i) {
-        const AnimatedProperty& property = _slots[i].property;
-        if (property.owner && property.get() != _pose[i]) property.set(_pose[i]);
+        const Slot& slot = _slots[i];
+        if (!slot.property.owner || !slot.target || slot.target->GetTransform().Parent() != slot.parent) continue;
+        if (slot.property.get() != _pose[i]) slot.property.set(_pose[i]);
     }
 }
 

@@ -8,8 +8,11 @@
 
 namespace Varkel {
 
+class Transform;
+
 /// Ties clips to the objects under one root, blends them into a pose, and writes that pose to the objects.
-/// Whatever a bound clip keys is written every time, with its rest value when nothing playing keys it.
+/// Whatever a bound clip keys is written every time, with its rest value when nothing playing keys it, for as long as
+/// it keeps the parent it had when it was found.
 class PoseRig {
 public:
     explicit PoseRig(SceneObject& root);
@@ -39,6 +42,10 @@ private:
         AnimatedProperty property;
         Vector4 rest;
         bool tinted = false;
+        /// The object whose property it is, and its parent when it was found: a path no longer leads to an object
+        /// that has been put elsewhere, such as a bomb that leaves the hand.
+        Ref<SceneObject> target;
+        const Transform* parent = nullptr;
     };
 
     struct Channel {
@@ -53,7 +60,7 @@ private:
     };
 
     const BoundClip* FindBound(const AnimationClip& clip) const;
-    size_t SlotFor(AnimatedProperty property);
+    size_t SlotFor(AnimatedProperty property, SceneObject& target);
     void BindTrack(const AnimationClip::Track& track, SceneObject& target, BoundClip& bound);
     void Sample(const Playback& playback, bool additive, std::vector<Vector4>& pose) const;
     void Mix(std::vector<Vector4>& pose, const std::vector<Vector4>& target, float weight) const;

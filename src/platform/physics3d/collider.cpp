@@ -137,8 +137,9 @@ void Collider::UpdateFixture() {
 void Collider::Refresh() {
     const Transform& transform = GetTransform();
     const bool needsShape = std::exchange(_needsShape, false) || IsOutdated();
-    if (!needsShape && transform.WorldVersion() == _seenVersion) return;
-    _seenVersion = transform.WorldVersion();
+    const Placement placement = CurrentPlacement();
+    if (!needsShape && placement == _seenPlacement) return;
+    _seenPlacement = placement;
 
     const Vector3 scale = transform.LossyScale();
     if (needsShape || !IsSameScale(scale, _scale)) {
@@ -159,6 +160,18 @@ void Collider::Refresh() {
         _mount = mount;
         MarkChanged();
     }
+}
+
+Collider::Placement Collider::CurrentPlacement() const {
+    const Transform& transform = GetTransform();
+    if (!_body || !transform.HasEvenlyScaledAncestors()) return {.place = transform.WorldVersion()};
+    // The local versions only grow, so their sum along a chain that keeps its parents tells of any change in it.
+    uint32_t place = 0;
+    const Transform* top = &_body->GetTransform();
+    for (const Transform* level = &transform; level && level != top; level = level->Parent()) {
+        place += level->LocalVersion();
+    }
+    return {.scale = transform.ScaleVersion(), .place = place, .onBody = true};
 }
 
 void Collider::MarkChanged() {

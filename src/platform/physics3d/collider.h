@@ -68,7 +68,16 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
+    /// What the shape and the mount follow from: on a body, the collider's scale and its place on the body, which stay
+    /// as they are while the body moves; without one, or where a turn may change the scale, its place in the world.
+    struct Placement {
+        uint32_t scale = 0, place = 0;
+        bool onBody = false;
+        bool operator==(const Placement&) const = default;
+    };
+
     bool IsSolid() const { return !_isTrigger && _shape; }
+    Placement CurrentPlacement() const;
     /// Also brings `_worldShape` and `_worldBounds` up to date.
     bool IsDetectable();
     void Attach();
@@ -91,7 +100,7 @@ private:
     Vector3 _scale;  ///< That `_shape` was made for.
     Shape _worldShape;
     Bounds _worldBounds;
-    uint32_t _seenVersion = 0;
+    Placement _seenPlacement;
     bool _needsShape = true;
 
     std::unique_ptr<btCollisionObject> _staticObject;

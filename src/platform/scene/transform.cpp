@@ -186,7 +186,16 @@ Transform* Transform::FindDescendant(std::string_view name) const {
 
 void Transform::OnFieldsChanged() {
     ++_localVersion;
+    if (_localScale != _versionedScale) ScaleChanged();
     MarkStale();
+}
+
+void Transform::ScaleChanged() {
+    ++_scaleVersion;
+    _versionedScale = _localScale;
+    const auto even = [](Vector3 scale) { return scale.x == scale.y && scale.y == scale.z; };
+    _evenAbove = !_parent || (_parent->_evenAbove && even(_parent->_localScale));
+    for (Transform* child : _children) child->ScaleChanged();
 }
 
 void Transform::Recompute() const {
@@ -216,6 +225,7 @@ void Transform::Link(Transform* parent) {
     _parent = parent;
     _isSceneRoot = !parent && !GetSceneObject().IsTemplate();
     if (std::vector<Transform*>* siblings = Siblings()) siblings->push_back(this);
+    ScaleChanged();
     OnFieldsChanged();
 }
 
@@ -234,6 +244,7 @@ void Transform::LeaveHierarchy() {
     _localPosition = pose.position;
     _localRotation = pose.rotation;
     Unlink();
+    ScaleChanged();
     MarkStale();
 }
 

@@ -66,6 +66,10 @@ class Transform final : public Component {
     uint32_t WorldVersion() const { return Refreshed()._worldVersion; }
     /// Changes whenever this transform itself has been written or re-parented.
     uint32_t LocalVersion() const { return _localVersion; }
+    /// Changes whenever the scale of this transform or of an ancestor changes, or either gets another parent.
+    uint32_t ScaleVersion() const { return _scaleVersion; }
+    /// Whether every ancestor scales alike along its three axes, so that turning leaves `LossyScale` as it is.
+    bool HasEvenlyScaledAncestors() const { return _evenAbove; }
 
     Transform* Parent() const { return _parent; }
     Transform& Root() { return _parent ? _parent->Root() : *this; }
@@ -101,6 +105,8 @@ private:
 
     void Recompute() const;
     void MarkStale();
+    /// Tells this transform and its descendants that their scale may differ.
+    void ScaleChanged();
     std::vector<Transform*>* Siblings() const;
     void Link(Transform* parent);
     void Unlink();
@@ -111,6 +117,9 @@ private:
     Quaternion _localRotation = kIdentity;
     Vector3 _localScale = kOne;
     uint32_t _localVersion = 0;
+    uint32_t _scaleVersion = 0;
+    Vector3 _versionedScale = kOne;  ///< The local scale when `_scaleVersion` last changed.
+    bool _evenAbove = true;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -96,6 +96,21 @@ TEST_F(AnimatorTest, PlaysOffsetsFromRestAndReturnsToIt) {
     EXPECT_THAT(Hip(animator), IsNear({1, 0, 0}));
 }
 
+TEST_F(AnimatorTest, LeavesAnObjectThatWasPutElsewhereAloneUntilItComesBack) {
+    Animator& animator = Figure(kMoves);
+    animator.Play("rise");
+    animator.Update(0.5f);
+    Transform& hip = Bone(animator, "Hip");
+    hip.SetParent(nullptr, Keep::Local);
+    hip.SetLocalPosition({7, 0, 0});
+    animator.Update(0.5f);
+    EXPECT_THAT(hip.LocalPosition(), IsNear({7, 0, 0}));
+
+    hip.SetParent(&animator.GetTransform(), Keep::Local);
+    animator.Update(0.5f);
+    EXPECT_THAT(hip.LocalPosition(), IsNear({1, 3, 0}));
+}
+
 TEST_F(AnimatorTest, CrossFadesOverAShareOfTheCurrentStateWithoutJumping) {
     Animator& animator = Figure(kMoves);
     animator.Play("rise", 0, 1);

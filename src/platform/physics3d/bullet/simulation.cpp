@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/physics3d/bullet/six_axis_constraint.h"
 #include "platform/physics3d/bullet/solver.h"
 
 namespace Varkel::Bullet {
@@ -27,6 +28,8 @@ constexpr btScalar kSleepSpeed = 0.3f;
 constexpr btScalar kBounceSpeed = 2;
 /// Friction stops growing with pressure here, so that a limb jammed against the floor slips rather than sticks.
 constexpr btScalar kMaxGripAcceleration = 600;
+/// Deeper than a resting contact sinks: what overlaps this much is being pushed out, which takes sub-steps.
+constexpr btScalar kRestingDepth = 0.02f;
 /// Points this close count as touching, so that a resting contact does not flicker.
 constexpr btScalar kTouchDistance = 0.01f;
 
@@ -179,14 +182,32 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
         move.body->setAngularVelocity(spin);
         move.body->forceActivationState(DISABLE_DEACTIVATION);
     }
-    const int subSteps = SubStepsFor(seconds);
-    if (subSteps > kMinSubSteps && SplitIntoGroups(seconds)) {
-        StepInGroups(seconds, subSteps, moves, listener);
+    const int subSteps = PlanSubSteps(seconds);
+    const GroupSizes groups = SortIntoGroups(seconds, moves);
+    const bool split = subSteps > kMinSubSteps && groups.calm > 0;
+    if (groups.resting == 0) {
+        if (split) {
+            StepInGroups(seconds, subSteps, moves, listener, 0);
+        } else {
+            for (int subStep = 0; subStep < subSteps; ++subStep) {
+                internalSingleStepSimulation(seconds / btScalar(subSteps));
+                MoveKinematics(moves, subSteps - subStep);
+                if (listener) Report(listener, subStep, [](const btPersistentManifold&) { return true; });
+            }
+        }
     } else {
-        for (int subStep = 0; subStep < subSteps; ++subStep) {
-            internalSingleStepSimulation(seconds / btScalar(subSteps));
-            MoveKinematics(moves, subSteps - subStep);
-            if (listener) Report(listener, subStep, [](const btPersistentManifold&) { return true; });
+        // What rests goes first, in one sub-step, and then stands still while the rest goes as it would without it.
+        StepGroups(GroupBit(Group::Resting), seconds, listener, 0);
+        if (split) {
+            StepInGroups(seconds, subSteps, moves, listener, 1);
+        } else if (groups.calm + groups.fast == 0) {
+            MoveKinematics(moves, 1);
+        } else {
+            for (int subStep = 0; subStep < subSteps; ++subStep) {
+                StepGroups(GroupBit(Group::Calm) | GroupBit(Group::Fast), seconds / btScalar(subSteps), listener,
+                           subStep + 1);
+                MoveKinematics(moves, subSteps - subStep);
+            }
         }
     }
     for (const Move& move : moves) {
@@ -225,75 +246,163 @@ btScalar Simulation::Reach(const btRigidBody& body, btScalar seconds) {
 
 int Simulation::SubStepsFor(const btRigidBody& body, btScalar seconds) {
     const btScalar wanted = std::ceil(Reach(body, seconds) / kMaxTravel);
-    return wanted < kMaxSubSteps ? btMax(int(wanted), kMinSubSteps) : kMaxSubSteps;
+    return wanted < kMaxSubSteps ? btMax(int(wanted), 1) : kMaxSubSteps;
 }
 
-int Simulation::SubStepsFor(btScalar seconds) const {
-    int most = kMinSubSteps;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        most = std::max(most, SubStepsFor(*m_nonStaticRigidBodies[i], seconds));
+template <class Visitor>
+void Simulation::ForEachWithinReach(const btRigidBody& body, btScalar seconds, Visitor visit) {
+    struct Nearby final : btBroadphaseAabbCallback {
+        explicit Nearby(Visitor& visit) : visit(visit) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        Visitor& visit;
+    } nearby(visit);
+    const btVector3 distance = btVector3(1, 1, 1) * btMin(Reach(body, seconds), kMaxSpeed * seconds);
+    const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    broadphase->aabbTest(proxy.m_aabbMin - distance, proxy.m_aabbMax + distance, nearby);
+}
+
+int Simulation::PlanSubSteps(btScalar seconds) {
+    const int count = m_nonStaticRigidBodies.size();
+    _subSteps.resize(size_t(count));
+    int most = 1;
+    for (int i = 0; i < count; ++i) {
+        _subSteps[size_t(i)] = SubStepsFor(*m_nonStaticRigidBodies[i], seconds);
+        most = std::max(most, _subSteps[size_t(i)]);
+    }
+    if (most == 1) return kMinSubSteps;
+
+    // A body that holds no joint and can reach nothing during the step has nothing to gain from finer steps: a piece
+    // falling into the void must not slow down everything else.
+    std::vector<char> jointed(size_t(m_collisionObjects.size()), 0);
+    for (int c = 0; c < m_constraints.size(); ++c) {
+        const btTypedConstraint* constraint = m_constraints[c];
+        if (!constraint->isEnabled()) continue;
+        for (const btRigidBody* body : {&constraint->getRigidBodyA(), &constraint->getRigidBodyB()}) {
+            if (body->getWorldArrayIndex() >= 0) jointed[size_t(body->getWorldArrayIndex())] = 1;
+        }
+    }
+    most = kMinSubSteps;
+    for (int i = 0; i < count; ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        int& subSteps = _subSteps[size_t(i)];
+        if (subSteps > 1 && body.getBroadphaseHandle() && !jointed[size_t(body.getWorldArrayIndex())]) {
+            bool alone = true;
+            ForEachWithinReach(body, seconds, [&](const btCollisionObject& other) { alone &= &other == &body; });
+            if (alone) subSteps = 1;
+        }
+        most = std::max(most, subSteps);
     }
     return most;
 }
 
-bool Simulation::SplitIntoGroups(btScalar seconds) {
+Simulation::GroupSizes Simulation::SortIntoGroups(btScalar seconds, std::span<const Move> moves) {
     // A group is whole islands: bodies that are jointed or close together. Anything that a fast body may reach
-    // during the step joins its group, so that what it hits can give way.
+    // during the step joins its group, so that what it hits can give way. An island rests when nothing in it goes
+    // farther in the whole step than others may in a sub-step, no muscle drives its joints and no moving kinematic
+    // body can reach it.
     const int count = m_nonStaticRigidBodies.size();
-    std::vector<char> fastIslands;
+    std::vector<char> fastIslands, busyIslands;
     const auto islandOf = [&](const btCollisionObject& object) {
         const int tag = object.getIslandTag() >= 0 ? object.getIslandTag() : count + object.getWorldArrayIndex();
-        if (size_t(tag) >= fastIslands.size()) fastIslands.resize(size_t(tag) + 1);
+        if (size_t(tag) >= fastIslands.size()) {
+            fastIslands.resize(size_t(tag) + 1);
+            busyIslands.resize(size_t(tag) + 1);
+        }
         return size_t(tag);
     };
-    struct Nearby final : btBroadphaseAabbCallback {
-        std::function<void(btCollisionObject&)> found;
-        bool process(const btBroadphaseProxy* proxy) override {
-            found(*static_cast<btCollisionObject*>(proxy->m_clientObject));
-            return true;
-        }
-    } nearby;
-    nearby.found = [&](btCollisionObject& object) {
-        if (!object.isStaticOrKinematicObject() && btRigidBody::upcast(&object)) fastIslands[islandOf(object)] = 1;
+    const auto isDynamic = [](const btCollisionObject& object) {
+        return !object.isStaticOrKinematicObject() && btRigidBody::upcast(&object);
     };
     for (int i = 0; i < count; ++i) {
         const btRigidBody& body = *m_nonStaticRigidBodies[i];
-        const int subSteps = SubStepsFor(body, seconds);
-        if (subSteps <= kMinSubSteps || !body.getBroadphaseHandle()) continue;
-        if (!body.isStaticOrKinematicObject()) fastIslands[islandOf(body)] = 1;
-        const btVector3 distance = btVector3(1, 1, 1) * btMin(Reach(body, seconds), kMaxSpeed * seconds);
-        const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-        broadphase->aabbTest(proxy.m_aabbMin - distance, proxy.m_aabbMax + distance, nearby);
+        if (isDynamic(body) && _subSteps[size_t(i)] > 1) busyIslands[islandOf(body)] = 1;
+        if (_subSteps[size_t(i)] <= kMinSubSteps || !body.getBroadphaseHandle()) continue;
+        if (isDynamic(body)) fastIslands[islandOf(body)] = 1;
+        ForEachWithinReach(body, seconds, [&](const btCollisionObject& object) {
+            if (isDynamic(object)) fastIslands[islandOf(object)] = 1;
+        });
+    }
+    for (int c = 0; c < m_constraints.size(); ++c) {
+        const btTypedConstraint& constraint = *m_constraints[c];
+        if (!constraint.isEnabled() || IsSlack(constraint)) continue;
+        for (const btRigidBody* body : {&constraint.getRigidBodyA(), &constraint.getRigidBodyB()}) {
+            if (isDynamic(*body) && body->getWorldArrayIndex() >= 0) busyIslands[islandOf(*body)] = 1;
+        }
+    }
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            if (!(manifold.getContactPoint(p).getDistance() < -kRestingDepth)) continue;
+            for (const btCollisionObject* body : {manifold.getBody0(), manifold.getBody1()}) {
+                if (isDynamic(*body)) busyIslands[islandOf(*body)] = 1;
+            }
+            break;
+        }
+    }
+    for (const Move& move : moves) {
+        if (!move.body->getBroadphaseHandle()) continue;
+        ForEachWithinReach(*move.body, seconds, [&](const btCollisionObject& object) {
+            if (isDynamic(object)) busyIslands[islandOf(object)] = 1;
+        });
     }
 
-    _inFastGroup.assign(size_t(count), 0);
-    bool anyCalm = false;
+    // Islands are found during sub-steps, so a body that has yet to take one stands alone: its joints speak for it.
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (int c = 0; c < m_constraints.size(); ++c) {
+            const btTypedConstraint& constraint = *m_constraints[c];
+            if (!constraint.isEnabled() || !isDynamic(constraint.getRigidBodyA()) ||
+                !isDynamic(constraint.getRigidBodyB())) {
+                continue;
+            }
+            const size_t a = islandOf(constraint.getRigidBodyA()), b = islandOf(constraint.getRigidBodyB());
+            if ((busyIslands[a] | fastIslands[a] | busyIslands[b] | fastIslands[b]) &&
+                !(busyIslands[a] & busyIslands[b])) {
+                busyIslands[a] = busyIslands[b] = 1;
+                spread = true;
+            }
+        }
+    }
+
+    _groups.assign(size_t(count), Group::Calm);
+    GroupSizes sizes;
     for (int i = 0; i < count; ++i) {
         const btRigidBody& body = *m_nonStaticRigidBodies[i];
         if (body.isStaticOrKinematicObject()) continue;
-        _inFastGroup[size_t(i)] = fastIslands[islandOf(body)];
-        anyCalm |= !_inFastGroup[size_t(i)] && body.isActive();
+        const size_t island = islandOf(body);
+        const Group group = fastIslands[island] ? Group::Fast : busyIslands[island] ? Group::Calm : Group::Resting;
+        _groups[size_t(i)] = group;
+        if (!body.isActive()) continue;
+        ++(group == Group::Fast ? sizes.fast : group == Group::Calm ? sizes.calm : sizes.resting);
     }
-    return anyCalm;
+    return sizes;
+}
+
+bool Simulation::IsSlack(const btTypedConstraint& constraint) {
+    if (constraint.getConstraintType() != MAX_CONSTRAINT_TYPE) return false;
+    return !(static_cast<const SixAxisConstraint&>(constraint).stiffness > 0);
 }
 
 void Simulation::StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves,
-                              const ContactListener& listener) {
+                              const ContactListener& listener, int pass) {
     // The calm group takes the fewest sub-steps, the fast one as many as its fastest body needs, in rounds of one
     // calm sub-step followed by a share of the fast ones. Kinematic bodies move with the fast group.
     const int fastPerCalm = (subSteps + kMinSubSteps - 1) / kMinSubSteps;
     const int fastSubSteps = fastPerCalm * kMinSubSteps;
-    int pass = 0, fastDone = 0;
+    int fastDone = 0;
     for (int calm = 0; calm < kMinSubSteps; ++calm) {
-        StepGroup(false, seconds / btScalar(kMinSubSteps), listener, pass++);
+        StepGroups(GroupBit(Group::Calm), seconds / btScalar(kMinSubSteps), listener, pass++);
         for (int fast = 0; fast < fastPerCalm; ++fast, ++fastDone) {
-            StepGroup(true, seconds / btScalar(fastSubSteps), listener, pass++);
+            StepGroups(GroupBit(Group::Fast), seconds / btScalar(fastSubSteps), listener, pass++);
             MoveKinematics(moves, fastSubSteps - fastDone);
         }
     }
 }
 
-void Simulation::StepGroup(bool fast, btScalar seconds, const ContactListener& listener, int pass) {
+void Simulation::StepGroups(unsigned groups, btScalar seconds, const ContactListener& listener, int pass) {
     struct Parked {
         btRigidBody* body;
         int state;
@@ -302,22 +411,25 @@ void Simulation::StepGroup(bool fast, btScalar seconds, const ContactListener& l
     std::vector<Parked> parked;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.isStaticOrKinematicObject() || bool(_inFastGroup[size_t(i)]) == fast || !body.isActive()) continue;
+        if (body.isStaticOrKinematicObject() || (groups & GroupBit(_groups[size_t(i)])) || !body.isActive()) continue;
         parked.push_back({&body, body.getActivationState(), body.getDeactivationTime()});
         body.forceActivationState(DISABLE_SIMULATION);
     }
     internalSingleStepSimulation(seconds);
     if (listener) {
-        // Each contact is told of in the passes that solved it, and one that rests is told of with the calm group.
-        Report(listener, pass, [fast](const btPersistentManifold& manifold) {
+        // Each contact is told of in the passes that solved it, and one that rests is told of with the calm group,
+        // or with the resting one where there is nothing calm.
+        const bool withCalm = groups & GroupBit(Group::Calm), withResting = groups & GroupBit(Group::Resting);
+        Report(listener, pass, [withCalm, withResting](const btPersistentManifold& manifold) {
             const auto moved = [](const btCollisionObject* object) {
                 return !object->isStaticOrKinematicObject() && object->isActive();
             };
             const auto parked = [](const btCollisionObject* object) {
                 return object->getActivationState() == DISABLE_SIMULATION;
             };
-            if (fast) return moved(manifold.getBody0()) || moved(manifold.getBody1());
-            return !parked(manifold.getBody0()) && !parked(manifold.getBody1());
+            const bool still = !parked(manifold.getBody0()) && !parked(manifold.getBody1());
+            if (withCalm) return still;
+            return moved(manifold.getBody0()) || moved(manifold.getBody1()) || (withResting && still);
         });
     }
     for (const Parked& body : parked) {

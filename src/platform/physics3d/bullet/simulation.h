@@ -56,9 +56,13 @@ public:
 private:
     void solveConstraints(btContactSolverInfo& info) override;
 
-    /// Of the fastest body.
-    int SubStepsFor(btScalar seconds) const;
+    /// Works out the sub-steps that each body needs in the step, and returns the most.
+    int PlanSubSteps(btScalar seconds);
+    /// Enough that the body goes no farther than `kMaxTravel` in each.
     static int SubStepsFor(const btRigidBody& body, btScalar seconds);
+    /// Calls `visit(object)` for every collision object that `body` may touch during the step, itself included.
+    template <class Visitor>
+    void ForEachWithinReach(const btRigidBody& body, btScalar seconds, Visitor visit);
     /// How far a body may go in the step; nothing below the abyss goes anywhere.
     static btScalar Reach(const btRigidBody& body, btScalar seconds);
     void LimitSpeeds();
@@ -67,19 +71,30 @@ private:
     template <class Filter>
     void Report(const ContactListener& listener, int subStep, Filter reports);
 
-    /// Sorts the islands into a calm group and a fast one, so that a fast body does not multiply the sub-steps of
-    /// all the rest. False when there is nothing calm and awake to spare.
-    bool SplitIntoGroups(btScalar seconds);
-    void StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves, const ContactListener& listener);
-    /// One sub-step of one group; the other group's bodies stand still meanwhile.
-    void StepGroup(bool fast, btScalar seconds, const ContactListener& listener, int pass);
+    /// Islands that step together: a fast body must not multiply the sub-steps of all the rest, and what lies
+    /// still needs no more than one.
+    enum class Group : char { Resting, Calm, Fast };
+    static constexpr unsigned GroupBit(Group group) { return 1u << unsigned(group); }
+    /// Awake bodies in each group.
+    struct GroupSizes {
+        int resting = 0, calm = 0, fast = 0;
+    };
+    GroupSizes SortIntoGroups(btScalar seconds, std::span<const Move> moves);
+    /// Whether a joint holds without a drive of its own, so that it stays closed in one sub-step while at rest.
+    static bool IsSlack(const btTypedConstraint& constraint);
+    /// The calm and the fast group, in rounds; `pass` counts the sub-steps of all groups.
+    void StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves, const ContactListener& listener,
+                      int pass);
+    /// One sub-step of the groups among `groups` (of `GroupBit`s); the other bodies stand still meanwhile.
+    void StepGroups(unsigned groups, btScalar seconds, const ContactListener& listener, int pass);
 
     /// Calls `visit(fixtureA, fixtureB, point, manifold)` for every contact point.
     template <class Visitor>
     void ForEachContact(Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
-    std::vector<char> _inFastGroup;  ///< By index among the non-static bodies, while a step is split.
+    std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
+    std::vector<Group> _groups;  ///< By index among the non-static bodies, during a step.
 };
 
 }  // namespace Varkel::Bullet
