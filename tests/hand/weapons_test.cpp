@@ -13,6 +13,7 @@
 #include "meta/quests/quest_progress.h"
 #include "platform/animation/animator.h"
 #include "platform/physics3d/joint.h"
+#include "platform/services/ad_card.h"
 #include "platform/services/local_ads.h"
 #include "platform/ui/widgets/label.h"
 #include "support/test_screen.h"
@@ -128,6 +129,41 @@ TEST(WeaponMenu, OffersAnAdForAUsedUpWeapon) {
         game.RunSeconds(0.2f);
         EXPECT_EQ(game.Stock()[kGloves], c.left);
         EXPECT_EQ(game.Hand().EquippedWeapon() != nullptr, c.isArmed);
+    }
+}
+
+/// Through the ad card's own buttons: only an ad whose countdown has run out pays, however it is closed.
+TEST(WeaponMenu, AnAdClosedBeforeItsCountdownEndsGrantsNothing) {
+    struct Case {
+        const char* button;
+        bool watched;
+        bool holding;
+    };
+    for (const Case& c : {Case{"CloseAd", false, false},
+                          {"CloseAd", false, true},
+                          {"Done", true, false},
+                          {"Done", true, true},
+                          {"CloseAd", true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.button << (c.watched ? " after the end" : " early")
+                                        << (c.holding ? ", holding an enemy" : ""));
+        HandGame game;
+        game.Stock().Set(kGloves, 0);
+        if (c.holding) game.Grab(game.Enemy().bodyReferences.Head());
+        game.RunSeconds(0.5f);
+        game.Menu()->UpdateUI(game.Context(), HandGame::Weapons());
+        Engine::Get<LocalAds>().Script(LocalAds::Outcome::AskPlayer);
+        game.finger.Tap(game.Menu()->buttons[kGloves]);
+        game.RunFrames(2);
+        const Ref<AdCard> card = Engine::Get<LocalAds>().Card();
+        ASSERT_TRUE(card);
+        game.RunSeconds(c.watched ? card->seconds + 0.2f : card->seconds / 3);
+        game.finger.Tap(c.button);
+        EXPECT_FALSE(card);
+        EXPECT_TRUE(game.RunUntil([] { return Time::Scale() == 1; }));
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(game.Stock()[kGloves], c.watched ? 1 : 0);
+        // A free hand carries the weapon; a full one uses it on the enemy at once.
+        EXPECT_EQ(game.Hand().EquippedWeapon() != nullptr || game.IsStationActive(), c.watched);
     }
 }
 

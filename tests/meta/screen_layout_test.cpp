@@ -8,6 +8,7 @@
 #include "hand/status/hand_status_module.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_menu.h"
+#include "meta/events/special_event.h"
 #include "meta/events/special_event_menu.h"
 #include "meta/events/special_event_menu_extension.h"
 #include "meta/markets/incremental_menu.h"
@@ -251,6 +252,32 @@ TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     }
 }
 
+TEST(ScreenLayout, TheEventButtonsTimeLeftStaysOnTheButtonHoweverLong) {
+    // Years of days left make the longest texts.
+    for (const char* end : {"12/31/2030 11:00 PM", "12/31/2999 11:00 PM"}) {
+        for (const Vector2Int& size : kSizes) {
+            SCOPED_TRACE(testing::Message() << end << ", height " << size.y);
+            TestKolvark game({.levelNumber = 6});
+            TestScreen screen(size);
+            game.AwaitMenu<LevelStartMenu>();
+            SpecialEventMenuExtension& extension = *Ref(Scene::FindAll<SpecialEventMenuExtension>().at(0));
+            extension.events.at(0)->eventEndTime.SetDateTime(end);
+            ShowTheEvent();
+            game.RunSeconds(0.5f);
+            screen.Draw();
+            const Transform& button = *Ref(extension.GetTransform().Find("Button"));
+            const Label& time = *Ref(button.Find("Time"))->GetComponent<Label>();
+            ASSERT_TRUE(time.GetSceneObject().ActiveInHierarchy());
+            EXPECT_THAT(time.text, testing::MatchesRegex("[0-9]+D/[0-9]+H"));
+            const Rect text = ShownRect(time);
+            const Rect face = RectTransform::Of(button).ScreenRect();
+            EXPECT_GT(text.width, 0);
+            EXPECT_GE(text.x + 0.5f, face.x) << time.text;
+            EXPECT_LE(text.XMax() - 0.5f, face.XMax()) << time.text;
+        }
+    }
+}
+
 TEST(ScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
@@ -267,6 +294,11 @@ TEST(ScreenLayout, TheQuestMenuKeepsItsTargetsWholeAndApart) {
         game.RunSeconds(0.5f);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+        // The title's pill, whose shadow and lip reach past its rectangle, keeps clear of the close button.
+        const Transform& panel = *Ref(Ref(Scene::FindFirst<QuestMenu>())->GetTransform().Find("Panel"));
+        const Rect title = RectTransform::Of(*Ref(panel.Find("Header"))).ScreenRect();
+        const Rect close = RectTransform::Of(*Ref(panel.Find("Back"))).ScreenRect();
+        EXPECT_LE(title.XMax() + 80 * PixelsPerReferencePixel(size), close.x);
 
         // The day page, once the splash of the unlock has gone.
         for (int ad = 0; ad < 2; ++ad) {
