@@ -10,6 +10,7 @@
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/muscle.h"
 #include "platform/ragdoll/puppet.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/mesh.h"
@@ -36,7 +37,7 @@ Rigidbody& CreateTwin(Rigidbody& bone) {
     return twin;
 }
 
-void DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Transform& parent) {
+MeshRenderer& DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Transform& parent) {
     SceneObject& object = SceneObject::Create("r", &parent);
     const Transform& place = source.GetTransform();
     object.GetTransform().SetLocalPose({place.LocalPosition(), place.LocalRotation()});
@@ -45,6 +46,27 @@ void DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Transform& p
     renderer.mesh = NewOwned<Mesh>(object);
     renderer.materials = source.materials;
     shape.BuildMesh(*renderer.mesh);
+    return renderer;
+}
+
+/// The bodies below the abyss that are jointed, through any chain, only to others below it. `bodies` holds each body
+/// once; `joints` pairs them.
+std::vector<Rigidbody*> FallenOutOfPlay(const std::vector<Rigidbody*>& bodies,
+                                        const std::vector<std::pair<Rigidbody*, Rigidbody*>>& joints) {
+    std::vector<Rigidbody*> fallen;
+    for (Rigidbody* body : bodies) {
+        if (body->Position().y < Physics::kAbyssHeight) fallen.push_back(body);
+    }
+    const auto isFallen = [&](const Rigidbody* body) { return std::ranges::find(fallen, body) != fallen.end(); };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [a, b] : joints) {
+            if (isFallen(a) == isFallen(b)) continue;
+            std::erase(fallen, isFallen(a) ? a : b);
+            changed = true;
+        }
+    }
+    return fallen;
 }
 
 }  // namespace
@@ -131,7 +153,7 @@ bool CharacterCutter::FinishGame(const void* owner) {
 
 void CharacterCutter::ShowSegments(bool segments) {
     for (const Ref<SkinnedMeshRenderer>& skin : _skins) skin->SetEnabled(!segments);
-    for (const MeshReference& reference : _renderers) reference.renderer->SetEnabled(segments);
+    for (const MeshReference& reference : _renderers) reference.renderer->SetEnabled(segments && !reference.gone);
 }
 
 /// A body without a mesh of its own is drawn as part of a rigid one, so it must not bend.
@@ -225,8 +247,10 @@ Rigidbody& CharacterCutter::Split(const MeshReference& reference, const SlicedMe
     Rigidbody& twin = CreateTwin(bone);
     const bool boneSide = plane.GetSide(bone.Position());
     (boneSide ? halves.positiveMeshBuilder : halves.negativeMeshBuilder)->BuildMesh(*reference.renderer->mesh);
-    DrawLike(*reference.renderer, *(boneSide ? halves.negativeMeshBuilder : halves.positiveMeshBuilder),
-             twin.GetTransform());
+    MeshRenderer& twinRenderer =
+        DrawLike(*reference.renderer, *(boneSide ? halves.negativeMeshBuilder : halves.positiveMeshBuilder),
+                 twin.GetTransform());
+    _pieces.push_back({&twin, &twinRenderer});
 
     for (const Muscle& muscle : Ragdoll().puppet->Muscles()) {
         if (muscle.joint->ConnectedBody() != &bone || plane.GetSide(muscle.body->Position()) == boneSide) continue;
@@ -236,6 +260,39 @@ Rigidbody& CharacterCutter::Split(const MeshReference& reference, const SlicedMe
     Ragdoll().MakeItRagdoll();
     _character->SetEnabled(false);
     return twin;
+}
+
+void CharacterCutter::OnPhysicsStep() {
+    if (!_pieces.empty()) PutFallenPiecesAway();
+}
+
+// The character is dead once it is in pieces, so none of its bodies holds on to a living figure. A body still jointed
+// to one above the abyss stays, so that no joint is left hanging from a body that has stopped.
+void CharacterCutter::PutFallenPiecesAway() {
+    std::erase_if(_pieces, [](const Piece& piece) { return !piece.body; });
+    std::vector<Rigidbody*> bodies;
+    std::vector<std::pair<Rigidbody*, Rigidbody*>> joints;
+    for (const Piece& piece : _pieces) {
+        if (piece.body->Enabled()) bodies.push_back(piece.body.Get());
+    }
+    for (const Muscle& muscle : Ragdoll().puppet->Muscles()) {
+        if (!muscle.body || !muscle.body->Enabled()) continue;
+        bodies.push_back(muscle.body.Get());
+        Rigidbody* connected = muscle.joint ? muscle.joint->ConnectedBody() : nullptr;
+        if (connected && connected->Enabled()) joints.emplace_back(muscle.body.Get(), connected);
+    }
+    for (Rigidbody* body : FallenOutOfPlay(bodies, joints)) {
+        body->SetEnabled(false);
+        for (Piece& piece : _pieces) {
+            if (piece.body == body && piece.renderer) piece.renderer->SetEnabled(false);
+        }
+        for (MeshReference& reference : _renderers) {
+            if (reference.rigidBody != body) continue;
+            reference.gone = true;
+            reference.renderer->SetEnabled(false);
+            reference.StopEffect();
+        }
+    }
 }
 
 Transform* CharacterCutter::GetClosestBoneWithMeshRenderer(Transform* bone) const {
