@@ -7,7 +7,6 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics3d/configurable_joint.h"
-#include "platform/physics3d/physics.h"
 #include "platform/ragdoll/muscle.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -108,7 +107,7 @@ TEST_F(Body, SplitsInTwoWithTheFarLimbsGoingToTheNewBody) {
     EXPECT_LT(parts.Hip().Position().y, 1);
 }
 
-TEST_F(Body, APieceThatFallsOffTheFloorIsSwitchedOffOnlyOnceItIsInTheAbyss) {
+TEST_F(Body, APieceThatFallsOffTheFloorIsSwitchedOffOnlyOnceItIsWellUnderIt) {
     enemy.GetTransform().SetPosition(enemy.GetTransform().Position() + Vector3(28, 0, 0));  // By the floor's edge.
     RunSeconds(0.2f);
     cutter.SwitchToCutMode(this, false);
@@ -127,8 +126,10 @@ TEST_F(Body, APieceThatFallsOffTheFloorIsSwitchedOffOnlyOnceItIsInTheAbyss) {
     ASSERT_LT(half->Position().y, -10);  // Off the floor, falling, and still in play.
     EXPECT_TRUE(half->Enabled() && halfMesh.Enabled() && Segment("RightShin").Enabled());
 
-    for (int second = 0; second < 10 && half->Enabled(); ++second) RunSeconds(1);
-    EXPECT_LT(half->Position().y, Physics::kAbyssHeight);
+    for (int tenth = 0; tenth < 100 && half->Enabled(); ++tenth) RunSeconds(0.1f);
+    constexpr float kFloorBottom = -2;  // Of the arena.
+    EXPECT_LT(half->Position().y, kFloorBottom - 20);
+    EXPECT_GT(half->Position().y, kFloorBottom - 23);
     EXPECT_FALSE(half->Enabled() || halfMesh.Enabled());
     // The leg held by the piece went with it; the half left on the floor stays as it was.
     EXPECT_FALSE(parts.RightLeg().Enabled() || Segment("RightShin").Enabled());

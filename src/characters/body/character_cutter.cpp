@@ -1,6 +1,7 @@
 #include "characters/body/character_cutter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters/body/character_bones.h"
 #include "characters/character/holdable_character.h"
@@ -49,13 +50,28 @@ MeshRenderer& DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Tra
     return renderer;
 }
 
-/// The bodies below the abyss that are jointed, through any chain, only to others below it. `bodies` holds each body
+/// How far under the lowest floor a piece is out of play: it cannot come back up from there.
+constexpr float kOutOfPlayDepth = 20;
+/// Half the size of the box searched for floors: all of a level and more.
+constexpr float kLevelReach = 1e5f;
+
+/// Below the lowest static collider that something on `layer` can land on; the abyss when there is none.
+float OutOfPlayHeight(int layer) {
+    float lowest = kInfinity;
+    for (Collider* collider : Physics::OverlapBox({kZero, kIdentity}, Vector3(kLevelReach),
+                                                  Layers::CollisionMask(layer), QueryTriggers::Ignore)) {
+        if (!collider->AttachedBody()) lowest = std::min(lowest, collider->GetBounds().Min().y);
+    }
+    return std::isfinite(lowest) ? lowest - kOutOfPlayDepth : Physics::kAbyssHeight;
+}
+
+/// The bodies below `height` that are jointed, through any chain, only to others below it. `bodies` holds each body
 /// once; `joints` pairs them.
 std::vector<Rigidbody*> FallenOutOfPlay(const std::vector<Rigidbody*>& bodies,
-                                        const std::vector<std::pair<Rigidbody*, Rigidbody*>>& joints) {
+                                        const std::vector<std::pair<Rigidbody*, Rigidbody*>>& joints, float height) {
     std::vector<Rigidbody*> fallen;
     for (Rigidbody* body : bodies) {
-        if (body->Position().y < Physics::kAbyssHeight) fallen.push_back(body);
+        if (body->Position().y < height) fallen.push_back(body);
     }
     const auto isFallen = [&](const Rigidbody* body) { return std::ranges::find(fallen, body) != fallen.end(); };
     for (bool changed = true; changed;) {
@@ -250,6 +266,7 @@ Rigidbody& CharacterCutter::Split(const MeshReference& reference, const SlicedMe
     MeshRenderer& twinRenderer =
         DrawLike(*reference.renderer, *(boneSide ? halves.negativeMeshBuilder : halves.positiveMeshBuilder),
                  twin.GetTransform());
+    if (_pieces.empty()) _outOfPlayHeight = OutOfPlayHeight(bone.GetSceneObject().GetLayer());
     _pieces.push_back({&twin, &twinRenderer});
 
     for (const Muscle& muscle : Ragdoll().puppet->Muscles()) {
@@ -267,7 +284,7 @@ void CharacterCutter::OnPhysicsStep() {
 }
 
 // The character is dead once it is in pieces, so none of its bodies holds on to a living figure. A body still jointed
-// to one above the abyss stays, so that no joint is left hanging from a body that has stopped.
+// to one above the line stays, so that no joint is left hanging from a body that has stopped.
 void CharacterCutter::PutFallenPiecesAway() {
     std::erase_if(_pieces, [](const Piece& piece) { return !piece.body; });
     std::vector<Rigidbody*> bodies;
@@ -281,7 +298,7 @@ void CharacterCutter::PutFallenPiecesAway() {
         Rigidbody* connected = muscle.joint ? muscle.joint->ConnectedBody() : nullptr;
         if (connected && connected->Enabled()) joints.emplace_back(muscle.body.Get(), connected);
     }
-    for (Rigidbody* body : FallenOutOfPlay(bodies, joints)) {
+    for (Rigidbody* body : FallenOutOfPlay(bodies, joints, _outOfPlayHeight)) {
         body->SetEnabled(false);
         for (Piece& piece : _pieces) {
             if (piece.body == body && piece.renderer) piece.renderer->SetEnabled(false);

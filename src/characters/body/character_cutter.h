@@ -23,8 +23,8 @@ class RagdollCharacter;
 /// In cut mode the character is drawn with one rigid mesh a bone instead of its skins, and those are what is cut.
 /// The mode has one owner at a time, named by any address, usually `this`.
 ///
-/// Once the character is in pieces, whatever falls into the abyss with all that it is jointed to stops being
-/// simulated and drawn.
+/// Once the character is in pieces, whatever falls well under the lowest floor with all that it is jointed to stops
+/// being simulated and drawn.
 class CharacterCutter : public Behaviour {
     VARKEL_TYPE(CharacterCutter, Behaviour);
 
@@ -89,6 +89,8 @@ private:
     std::vector<MeshReference> _renderers;
     std::vector<Ref<SkinnedMeshRenderer>> _skins;
     std::vector<Piece> _pieces;
+    /// Found at the first split.
+    float _outOfPlayHeight = 0;
     MeshBuilder _builder;
     const void* _owner = nullptr;
 };
