@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics3d/configurable_joint.h"
+#include "platform/ragdoll/muscle.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "support/test_arena.h"
@@ -104,6 +105,39 @@ TEST_F(Body, SplitsInTwoWithTheFarLimbsGoingToTheNewBody) {
     EXPECT_LT(Distance(half->Position(), parts.RightLeg().Position()), 1.4f);
     EXPECT_LT(Distance(parts.Hip().Position(), parts.LeftLeg().Position()), 1.4f);
     EXPECT_LT(parts.Hip().Position().y, 1);
+}
+
+TEST_F(Body, APieceThatFallsOffTheFloorIsSwitchedOffOnlyOnceItIsWellUnderIt) {
+    enemy.GetTransform().SetPosition(enemy.GetTransform().Position() + Vector3(28, 0, 0));  // By the floor's edge.
+    RunSeconds(0.2f);
+    cutter.SwitchToCutMode(this, false);
+    Rigidbody* half = cutter.Cut2Pieces(Plane::FromNormalAndPoint(kRight, parts.Hip().Position() + kRight * 0.1f),
+                                        parts.Hip(), kNoPlane);
+    ASSERT_NE(half, nullptr);
+    const MeshRenderer& halfMesh = *half->GetComponentInChildren<MeshRenderer>();
+    // The piece is the right half of the hip with the right leg below it.
+    const Vector3 hip = parts.Hip().Position();
+    std::vector<Rigidbody*> thrown{half};
+    for (const Muscle& muscle : enemy.ragdoll->puppet->Muscles()) {
+        if (muscle.body->Position().x > hip.x && muscle.body->Position().y < hip.y) thrown.push_back(muscle.body.Get());
+    }
+    for (Rigidbody* body : thrown) body->SetVelocity({20, 5, 0});
+    for (int tenth = 0; tenth < 50 && half->Position().y > -10; ++tenth) RunSeconds(0.1f);
+    ASSERT_LT(half->Position().y, -10);  // Off the floor, falling, and still in play.
+    EXPECT_TRUE(half->Enabled() && halfMesh.Enabled() && Segment("RightShin").Enabled());
+
+    for (int tenth = 0; tenth < 100 && half->Enabled(); ++tenth) RunSeconds(0.1f);
+    constexpr float kFloorBottom = -2;  // Of the arena.
+    EXPECT_LT(half->Position().y, kFloorBottom - 20);
+    EXPECT_GT(half->Position().y, kFloorBottom - 23);
+    EXPECT_FALSE(half->Enabled() || halfMesh.Enabled());
+    // The leg held by the piece went with it; the half left on the floor stays as it was.
+    EXPECT_FALSE(parts.RightLeg().Enabled() || Segment("RightShin").Enabled());
+    EXPECT_TRUE(parts.Hip().Enabled() && parts.LeftLeg().Enabled() && Segment("LeftShin").Enabled());
+    EXPECT_GT(parts.Hip().Position().y, -1);
+    const float stopped = half->Position().y;
+    RunSeconds(1);
+    EXPECT_EQ(half->Position().y, stopped);
 }
 
 TEST_F(Body, ASplitFallsBackOnTheBackupPlanesAndLeavesNothingBehindWhenBothMiss) {

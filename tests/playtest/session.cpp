@@ -99,7 +99,7 @@ void Session::TakeDueShots() {
     if (!top || _pictured == top || !Flow()->IsTopAndReady(top)) return;
     _pictured = top;
     save("_" + top->GetSceneObject().Name());
-    _menuDrawCalls.push_back(Engine::Get<Graphics>().GetStatistics().overlayDrawCalls);
+    _menuDrawCalls.push_back(Engine::Get<Graphics>().GetStatistics().canvasDrawCalls);
 }
 
 }  // namespace Varkel::Playtest

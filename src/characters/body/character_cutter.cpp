@@ -1,6 +1,7 @@
 #include "characters/body/character_cutter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters/body/character_bones.h"
 #include "characters/character/holdable_character.h"
@@ -10,6 +11,7 @@
 #include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/muscle.h"
 #include "platform/ragdoll/puppet.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/mesh.h"
@@ -36,7 +38,7 @@ Rigidbody& CreateTwin(Rigidbody& bone) {
     return twin;
 }
 
-void DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Transform& parent) {
+MeshRenderer& DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Transform& parent) {
     SceneObject& object = SceneObject::Create("r", &parent);
     const Transform& place = source.GetTransform();
     object.GetTransform().SetLocalPose({place.LocalPosition(), place.LocalRotation()});
@@ -45,6 +47,42 @@ void DrawLike(const MeshRenderer& source, const MeshBuilder& shape, Transform& p
     renderer.mesh = NewOwned<Mesh>(object);
     renderer.materials = source.materials;
     shape.BuildMesh(*renderer.mesh);
+    return renderer;
+}
+
+/// How far under the lowest floor a piece is out of play: it cannot come back up from there.
+constexpr float kOutOfPlayDepth = 20;
+/// Half the size of the box searched for floors: all of a level and more.
+constexpr float kLevelReach = 1e5f;
+
+/// Below the lowest static collider that something on `layer` can land on; the abyss when there is none.
+float OutOfPlayHeight(int layer) {
+    float lowest = kInfinity;
+    for (Collider* collider : Physics::OverlapBox({kZero, kIdentity}, Vector3(kLevelReach),
+                                                  Layers::CollisionMask(layer), QueryTriggers::Ignore)) {
+        if (!collider->AttachedBody()) lowest = std::min(lowest, collider->GetBounds().Min().y);
+    }
+    return std::isfinite(lowest) ? lowest - kOutOfPlayDepth : Physics::kAbyssHeight;
+}
+
+/// The bodies below `height` that are jointed, through any chain, only to others below it. `bodies` holds each body
+/// once; `joints` pairs them.
+std::vector<Rigidbody*> FallenOutOfPlay(const std::vector<Rigidbody*>& bodies,
+                                        const std::vector<std::pair<Rigidbody*, Rigidbody*>>& joints, float height) {
+    std::vector<Rigidbody*> fallen;
+    for (Rigidbody* body : bodies) {
+        if (body->Position().y < height) fallen.push_back(body);
+    }
+    const auto isFallen = [&](const Rigidbody* body) { return std::ranges::find(fallen, body) != fallen.end(); };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [a, b] : joints) {
+            if (isFallen(a) == isFallen(b)) continue;
+            std::erase(fallen, isFallen(a) ? a : b);
+            changed = true;
+        }
+    }
+    return fallen;
 }
 
 }  // namespace
@@ -131,7 +169,7 @@ bool CharacterCutter::FinishGame(const void* owner) {
 
 void CharacterCutter::ShowSegments(bool segments) {
     for (const Ref<SkinnedMeshRenderer>& skin : _skins) skin->SetEnabled(!segments);
-    for (const MeshReference& reference : _renderers) reference.renderer->SetEnabled(segments);
+    for (const MeshReference& reference : _renderers) reference.renderer->SetEnabled(segments && !reference.gone);
 }
 
 /// A body without a mesh of its own is drawn as part of a rigid one, so it must not bend.
@@ -225,8 +263,11 @@ Rigidbody& CharacterCutter::Split(const MeshReference& reference, const SlicedMe
     Rigidbody& twin = CreateTwin(bone);
     const bool boneSide = plane.GetSide(bone.Position());
     (boneSide ? halves.positiveMeshBuilder : halves.negativeMeshBuilder)->BuildMesh(*reference.renderer->mesh);
-    DrawLike(*reference.renderer, *(boneSide ? halves.negativeMeshBuilder : halves.positiveMeshBuilder),
-             twin.GetTransform());
+    MeshRenderer& twinRenderer =
+        DrawLike(*reference.renderer, *(boneSide ? halves.negativeMeshBuilder : halves.positiveMeshBuilder),
+                 twin.GetTransform());
+    if (_pieces.empty()) _outOfPlayHeight = OutOfPlayHeight(bone.GetSceneObject().GetLayer());
+    _pieces.push_back({&twin, &twinRenderer});
 
     for (const Muscle& muscle : Ragdoll().puppet->Muscles()) {
         if (muscle.joint->ConnectedBody() != &bone || plane.GetSide(muscle.body->Position()) == boneSide) continue;
@@ -236,6 +277,39 @@ Rigidbody& CharacterCutter::Split(const MeshReference& reference, const SlicedMe
     Ragdoll().MakeItRagdoll();
     _character->SetEnabled(false);
     return twin;
+}
+
+void CharacterCutter::OnPhysicsStep() {
+    if (!_pieces.empty()) PutFallenPiecesAway();
+}
+
+// The character is dead once it is in pieces, so none of its bodies holds on to a living figure. A body still jointed
+// to one above the line stays, so that no joint is left hanging from a body that has stopped.
+void CharacterCutter::PutFallenPiecesAway() {
+    std::erase_if(_pieces, [](const Piece& piece) { return !piece.body; });
+    std::vector<Rigidbody*> bodies;
+    std::vector<std::pair<Rigidbody*, Rigidbody*>> joints;
+    for (const Piece& piece : _pieces) {
+        if (piece.body->Enabled()) bodies.push_back(piece.body.Get());
+    }
+    for (const Muscle& muscle : Ragdoll().puppet->Muscles()) {
+        if (!muscle.body || !muscle.body->Enabled()) continue;
+        bodies.push_back(muscle.body.Get());
+        Rigidbody* connected = muscle.joint ? muscle.joint->ConnectedBody() : nullptr;
+        if (connected && connected->Enabled()) joints.emplace_back(muscle.body.Get(), connected);
+    }
+    for (Rigidbody* body : FallenOutOfPlay(bodies, joints, _outOfPlayHeight)) {
+        body->SetEnabled(false);
+        for (Piece& piece : _pieces) {
+            if (piece.body == body && piece.renderer) piece.renderer->SetEnabled(false);
+        }
+        for (MeshReference& reference : _renderers) {
+            if (reference.rigidBody != body) continue;
+            reference.gone = true;
+            reference.renderer->SetEnabled(false);
+            reference.StopEffect();
+        }
+    }
 }
 
 Transform* CharacterCutter::GetClosestBoneWithMeshRenderer(Transform* bone) const {

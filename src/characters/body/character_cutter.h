@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/slicing/slicer.h"
-#include "platform/scene/component.h"
+#include "platform/scene/behaviour.h"
 
 namespace Varkel {
 class AReusableItem;
@@ -22,8 +22,11 @@ class RagdollCharacter;
 ///
 /// In cut mode the character is drawn with one rigid mesh a bone instead of its skins, and those are what is cut.
 /// The mode has one owner at a time, named by any address, usually `this`.
-class CharacterCutter : public Component {
-    VARKEL_TYPE(CharacterCutter, Component);
+///
+/// Once the character is in pieces, whatever falls well under the lowest floor with all that it is jointed to stops
+/// being simulated and drawn.
+class CharacterCutter : public Behaviour {
+    VARKEL_TYPE(CharacterCutter, Behaviour);
 
     static CharacterCutter& GetOrCreate(HoldableCharacter& character);
 
@@ -56,6 +59,8 @@ private:
         Ref<Rigidbody> rigidBody;
         Ref<AReusableItem> effect;
         float lastCutTime = 0;
+        /// Fallen out of play, and never drawn again.
+        bool gone = false;
 
         Transform& Bone() const;
         Plane ToLocal(const Plane& world) const;
@@ -64,7 +69,15 @@ private:
         void StopEffect();
     };
 
+    /// A body split off by `Cut2Pieces`, with the part of the mesh that it carries.
+    struct Piece {
+        Ref<Rigidbody> body;
+        Ref<MeshRenderer> renderer;
+    };
+
+    void OnPhysicsStep() override;
     void Init(HoldableCharacter& character);
+    void PutFallenPiecesAway();
     MeshReference* FindReference(const Rigidbody& body);
     void ShowSegments(bool segments);
     void FixRequiredBones();
@@ -75,6 +88,9 @@ private:
     Ref<HoldableCharacter> _character;
     std::vector<MeshReference> _renderers;
     std::vector<Ref<SkinnedMeshRenderer>> _skins;
+    std::vector<Piece> _pieces;
+    /// Found at the first split.
+    float _outOfPlayHeight = 0;
     MeshBuilder _builder;
     const void* _owner = nullptr;
 };

@@ -26,6 +26,9 @@ struct RaycastHit {
 /// Questions to the 3D world. They see every change made so far, without waiting for a step.
 namespace Physics {
 
+/// What has fallen below this height has nothing left to hit: it is out of play.
+constexpr float kAbyssHeight = -100;
+
 Vector3 Gravity();
 void SetGravity(Vector3 gravity);
 

@@ -118,7 +118,7 @@ void Graphics::UpdateVisibility() {
 
 void Graphics::DrawScreen() {
     Output& output = *_output;
-    output.device.drawCalls = output.device.triangles = 0;
+    output.device.drawCalls = output.device.triangles = output.device.canvasDrawCalls = 0;
     const Vector2Int size = Engine::Get<Screen>().Size();
     if (!output.screen || output.screen->target.Size() != size) output.screen.emplace(size, output.samples);
 
@@ -137,14 +137,13 @@ void Graphics::DrawScreen() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const int sceneDrawCalls = output.device.drawCalls;
     const View overlay{.viewProjection = Trs({-1, -1, 0}, kIdentity, {2.f / Vector2(size), 0}), .size = size};
     for (DrawSource* source : std::vector(_sources)) {
         source->DrawOverlay(overlay);
         Gl::ScenePainter::PrepareForCallback(/*depthTest=*/false);
     }
     output.screen->target.ResolveInto(output.screen->picture.Name());
-    _statistics = {output.device.drawCalls, output.device.triangles, output.device.drawCalls - sceneDrawCalls};
+    _statistics = {output.device.drawCalls, output.device.triangles, output.device.canvasDrawCalls};
 }
 
 void Graphics::DrawCamera(const Camera& camera, bool isFirstOnTarget) {

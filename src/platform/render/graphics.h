@@ -27,8 +27,9 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
-        /// Of `drawCalls`, those of the overlays drawn over the cameras' pictures: the menus and the HUD.
-        int overlayDrawCalls = 0;
+        /// Of `drawCalls`, those of the canvases, whether drawn over the cameras' pictures, by a camera or in the
+        /// world: the menus and the HUD.
+        int canvasDrawCalls = 0;
     };
 
     Graphics();

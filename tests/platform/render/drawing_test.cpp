@@ -62,6 +62,31 @@ TEST_F(Drawing, DaylightShowsThePaletteAndShadowsFollowTheirSwitches) {
     EXPECT_FALSE(isShaded());
 }
 
+TEST_F(Drawing, TheSubMeshesOfOneRendererShareAShadowCallAndCastTheSameShadow) {
+    GoOutside();
+    screen.Draw();
+    const int empty = screen.DrawCalls();
+    constexpr std::string_view kBall = R"({ "sphere": 1, "position": [0, 3, 0] })";
+    constexpr std::string_view kBox = R"({ "box": 1, "position": [3, 3, 0] })";
+    SceneObject& apart =
+        engine.Spawn(fmt::format(R"({{ "children": {{ "Ball": {{ "mesh": {}, "material": "materials/matte" }},
+                                         "Box": {{ "mesh": {}, "material": "materials/steel" }} }} }})",
+                                 kBall, kBox));
+    const std::vector<Color32> twoRenderers = screen.Draw().pixels;
+    EXPECT_EQ(screen.DrawCalls(), empty + 4);
+    apart.DestroyImmediate();
+
+    auto& both = engine.Spawn<MeshRenderer>(
+        fmt::format(R"({{ "mesh": {{ "parts": [{}, {}] }}, "materials": ["materials/matte", "materials/steel"] }})",
+                    kBall, std::string(kBox).insert(1, R"( "subMesh": 1,)")));
+    ASSERT_EQ(both.mesh->SubMeshCount(), 2);
+    EXPECT_TRUE(screen.Draw().pixels == twoRenderers);
+    EXPECT_EQ(screen.DrawCalls(), empty + 3);
+    both.castShadows = false;
+    EXPECT_FALSE(screen.Draw().pixels == twoRenderers);
+    EXPECT_EQ(screen.DrawCalls(), empty + 2);
+}
+
 TEST_F(Drawing, LampsLightOnlyTheirRangeAndCone) {
     GoOutside().SetEnabled(false);
     Engine::Get<RenderSettings>().ambientSky = kBlack;

@@ -3,6 +3,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/debug/debug_gui.h"
 #include "platform/ui/debug/log_viewer.h"
@@ -115,6 +116,23 @@ TEST_F(MenuPicture, WorldCanvasesShowBehindAMenuAndItsOwnEffectsInFront) {
     EXPECT_THAT(At(250, 0), IsColor("#FF0000"));
     EXPECT_THAT(At(0, 0), IsColor("#00FF00"));
     EXPECT_EQ(screen.DrawCalls(), 2);  // The menu and the one world canvas that is in view.
+}
+
+TEST_F(MenuPicture, CountsWhatTheCanvasesDrawByACameraAndInTheWorldApartFromTheScene) {
+    engine.Spawn(R"({ "position": [0, 0, -10], "components": { "Camera": { "clear": "SolidColor" } } })");
+    engine.Spawn(R"({ "position": [3, 0, 0], "mesh": { "box": 1 }, "material": "#00FF00" })");
+    SceneObject& sign = engine.Spawn(
+        R"({ "canvas": { "mode": "World" }, "rect": {}, "scale": 0.01, "image": { "color": "#0000FF" } })");
+    Draw(R"("Panel": { "rect": { "position": [0, 700], "size": [100, 100] }, "image": { "color": "#FF0000" } })");
+    const Graphics::Statistics& drawn = Engine::Get<Graphics>().GetStatistics();
+    ASSERT_EQ(root->GetComponent<Canvas>()->EffectiveMode(), Canvas::Mode::Camera);
+    // One call for the menu and one for the sign; the box is the scene's.
+    EXPECT_EQ(drawn.canvasDrawCalls, 2);
+    EXPECT_GT(drawn.drawCalls, drawn.canvasDrawCalls);
+    sign.DestroyImmediate();
+    engine.RunFrame();
+    screen.Draw();
+    EXPECT_EQ(Engine::Get<Graphics>().GetStatistics().canvasDrawCalls, 1);
 }
 
 TEST_F(MenuPicture, ARawImageShowsWhatACameraDrawsTheRightWayUp) {

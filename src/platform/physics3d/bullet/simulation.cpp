@@ -7,6 +7,7 @@
 
 #include "platform/physics3d/bullet/six_axis_constraint.h"
 #include "platform/physics3d/bullet/solver.h"
+#include "platform/physics3d/physics.h"
 
 namespace Varkel::Bullet {
 namespace {
@@ -16,9 +17,6 @@ constexpr int kMinSubSteps = 3;
 constexpr int kMaxSubSteps = 12;
 /// Units that the fastest body may cover in a sub-step: less than the radius of a wrist.
 constexpr btScalar kMaxTravel = 0.15f;
-
-/// What has fallen below this height has nothing left to hit, and must not slow the rest down.
-constexpr btScalar kAbyss = -100;
 
 constexpr btScalar kMaxSpeed = 200;
 constexpr btScalar kMaxSpin = 50;
@@ -238,7 +236,7 @@ void Simulation::Report(const ContactListener& listener, int subStep, Filter rep
 }
 
 btScalar Simulation::Reach(const btRigidBody& body, btScalar seconds) {
-    if (body.getCenterOfMassPosition().y() < kAbyss) return 0;
+    if (body.getCenterOfMassPosition().y() < Physics::kAbyssHeight) return 0;
     const btVector3 next = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * seconds);
     const btScalar fastest = btMax(btMax(body.getLinearVelocity().length2(), next.length2()), btScalar(0));
     return btSqrt(fastest) * seconds;

@@ -160,13 +160,13 @@ void Device::DrawElements(int indexCount, int firstIndex) {
     triangles += indexCount / 3;
 }
 
-void Device::DrawMesh(const Mesh& mesh, int subMesh) {
+void Device::DrawMesh(const Mesh& mesh, int subMesh, int count) {
     if (!mesh._copy) mesh._copy = std::make_shared<MeshCopy>();
     MeshCopy& copy = *mesh._copy;
     copy.layout.Bind();
     if (std::exchange(copy.version, mesh.Version()) != mesh.Version()) UploadMesh(mesh, copy);
-    if (subMesh + 1 >= std::ssize(copy.starts)) return;
-    DrawElements(copy.starts[subMesh + 1] - copy.starts[subMesh], copy.starts[subMesh]);
+    if (subMesh + count >= std::ssize(copy.starts)) return;
+    DrawElements(copy.starts[subMesh + count] - copy.starts[subMesh], copy.starts[subMesh]);
 }
 
 void Device::DrawOneTriangle() {

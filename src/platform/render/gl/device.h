@@ -48,13 +48,16 @@ public:
 
     /// Draws triangles of the bound vertex array, whose indexes have 32 bits.
     void DrawElements(int indexCount, int firstIndex = 0);
-    void DrawMesh(const Mesh& mesh, int subMesh);
+    /// Draws `count` sub-meshes from `subMesh` on, which lie one after the other, in one call.
+    void DrawMesh(const Mesh& mesh, int subMesh, int count = 1);
     /// Draws vertices 0, 1 and 2 with no inputs.
     void DrawOneTriangle();
 
     /// Since the frame began.
     int drawCalls = 0;
     int triangles = 0;
+    /// Of `drawCalls`, those that drew canvases.
+    int canvasDrawCalls = 0;
 
 private:
     TextureName _white;

@@ -232,17 +232,30 @@ void ScenePainter::UploadBatches() {
     _batchIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, _sortedIndices);
 }
 
+bool ScenePainter::CastsTheSameShadow(const Item& item, const Item& next, int subMesh) {
+    return next.castsShadow && next.mesh == item.mesh && next.subMesh == subMesh && next.bones == item.bones &&
+           next.surface.cull == item.surface.cull && next.transform == item.transform;
+}
+
 void ScenePainter::PaintShadows() {
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowTarget.Name());
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
-    for (const Item& item : _list->items) {
+    const std::vector<Item>& items = _list->items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         if (!item.castsShadow) continue;
+        // Depth does not depend on the material, so the sub-meshes of one draw that follow each other go in one call.
+        int count = 1;
+        while (i + 1 < items.size() && CastsTheSameShadow(item, items[i + 1], item.subMesh + count)) {
+            ++i;
+            ++count;
+        }
         SetCull(item.surface.cull);
         Prepare(item, kDepthOnly);
-        _device.DrawMesh(*item.mesh, item.subMesh);
+        _device.DrawMesh(*item.mesh, item.subMesh, count);
     }
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());

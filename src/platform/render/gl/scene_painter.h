@@ -27,6 +27,8 @@ private:
     void UploadFrame();
     void Sort();
     void UploadBatches();
+    /// Whether `next` is sub-mesh `subMesh` of the same draw as `item`, as the shadow map sees it.
+    static bool CastsTheSameShadow(const Item& item, const Item& next, int subMesh);
     void PaintShadows();
     void PaintSky();
     void PaintItems(std::span<const Item* const> items);

@@ -100,6 +100,7 @@ void CanvasShader::DrawFlat(const CanvasMesh& mesh, const Rect& area) {
 void CanvasShader::Draw(const CanvasMesh& mesh, const Matrix4& toClip, bool depthTest) {
     if (mesh.Batches().empty()) return;
     Gl::Device& device = *Engine::Get<Graphics>().GetDevice();
+    const int drawnBefore = device.drawCalls;
 
     _resources->program.Use();
     _resources->program.Set("toClip", toClip);
@@ -115,6 +116,7 @@ void CanvasShader::Draw(const CanvasMesh& mesh, const Matrix4& toClip, bool dept
         _resources->indices.Upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
         device.DrawElements(int(batch.indices.size()), 0);
     }
+    device.canvasDrawCalls += device.drawCalls - drawnBefore;
 }
 
 }  // namespace Varkel
