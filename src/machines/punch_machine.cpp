@@ -151,6 +151,7 @@ void PunchMachine::PunchColliderListener::OnCollisionEnter(const Collision& coll
 void PunchMachine::HoldModule::SetCharacter(HoldableCharacter& character) {
     _chr = character;
     _hasJoint = false;
+    _reachingGrip = false;
     punchMachine->ColliderEnabled(false);
     character.bodyReferences.Head().SetKinematic(true);
     HoldableCharacter::HoldLimbsOf(_stretched, character);
@@ -160,16 +161,27 @@ void PunchMachine::HoldModule::SetCharacter(HoldableCharacter& character) {
 void PunchMachine::HoldModule::Update() {
     if (_hasJoint || !_chr) return;
     Rigidbody& head = _chr->bodyReferences.Head();
+    if (_reachingGrip) return Hang(head);
     const Pose grip = headHoldTransform->GetPose();
     const Vector3 toGrip = grip.position - head.Position();
+    if (Length(toGrip) < kGripReached) {
+        // The last stretch is a kinematic move like the rest of the way: placing the head there would leave the body
+        // behind and tear the neck open.
+        head.MovePosition(grip.position);
+        head.MoveRotation(grip.rotation);
+        _reachingGrip = true;
+        return;
+    }
     head.MovePosition(head.Position() + Normalize(toGrip) * pullForce * Time::PhysicsDelta());
     // The head comes upright on the way, so that the body hangs below it and not out to the side as it was carried.
     head.MoveRotation(RotateTowards(head.Rotation(), grip.rotation, kUprightDegreesPerSecond * Time::PhysicsDelta()));
-    if (Length(toGrip) >= kGripReached) return;
+}
+
+void PunchMachine::HoldModule::Hang(Rigidbody& head) {
     _hasJoint = true;
+    _reachingGrip = false;
     head.SetKinematic(false);
     HoldableCharacter::LetLimbsGo(_stretched);
-    head.SetPose(grip);
     head.GetSceneObject().AddComponent<HingeJoint>().SetConnectedBody(connectBody.Get());
     punchMachine->ColliderEnabled(true);
     JointActive(true);
@@ -181,6 +193,7 @@ void PunchMachine::HoldModule::JointActive(bool active) const {
 
 void PunchMachine::HoldModule::RemoveCharacter() {
     HoldableCharacter::LetLimbsGo(_stretched);
+    _reachingGrip = false;
     if (!_chr) return;
     Rigidbody& head = _chr->bodyReferences.Head();
     if (auto* hinge = head.GetSceneObject().GetComponent<HingeJoint>()) hinge->Destroy();

@@ -99,10 +99,14 @@ public:
 
     private:
         friend PunchMachine;
+        void Hang(Rigidbody& head);
+
         Ref<HoldableCharacter> _chr;
         /// The figure whose head is pulled into the grip, until it hangs from the hinge.
         Ref<HoldableCharacter> _stretched;
         bool _hasJoint = false;
+        /// The head has been sent the last stretch to the grip and hangs from the next step on.
+        bool _reachingGrip = false;
         PunchMachine* punchMachine = nullptr;
     };
 

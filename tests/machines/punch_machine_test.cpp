@@ -8,8 +8,10 @@
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
 #include "platform/base/errors.h"
+#include "platform/physics3d/configurable_joint.h"
 #include "platform/physics3d/hinge_joint.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/ragdoll/puppet.h"
 #include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
@@ -110,6 +112,29 @@ TEST(PunchMachineAtmTest, StrikesByItselfAfterThePaymentAndGivesTheHandBackAtIts
     EXPECT_NEAR(Distance(hand.GetTransform().Position(), machine.afterHandPos->Position()), 0, 1);
     EXPECT_FALSE(hand.InputHandlingDisabled());
     ASSERT_TRUE(game.RunUntil([&] { return !game.Helper().IsActive(); }, 4));
+}
+
+/// The widest gap in the neck of a figure, in units.
+float NeckGap(HoldableCharacter& figure) {
+    const Rigidbody& head = figure.bodyReferences.Head();
+    for (const Muscle& muscle : figure.ragdoll->puppet->Muscles()) {
+        if (muscle.body.Get() == &head && muscle.joint) return muscle.joint->Gap();
+    }
+    ADD_FAILURE() << "the head has no joint";
+    return 0;
+}
+
+TEST_F(PunchMachineTest, TheHeadReachesTheGripWithItsNeckClosed) {
+    // Put down at the grip from as far as a third of a unit, the head would open the neck that far.
+    ASSERT_TRUE(game.Bring());
+    HoldableCharacter& victim = game.Victim();
+    float widest = 0;
+    ASSERT_TRUE(game.RunUntil([&] { return machine.holdModule.HasJoint(); }, 3));
+    for (int frame = 0; frame < 30; ++frame) {
+        widest = std::max(widest, NeckGap(victim));
+        game.RunFrame();
+    }
+    EXPECT_LT(widest, 0.05f);
 }
 
 }  // namespace
