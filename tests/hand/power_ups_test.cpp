@@ -24,12 +24,15 @@ namespace {
 /// saves what the player sees.
 class PowerUpGame : public HandGame {
 public:
-    /// With `pressedThrough` the finger goes down again at once after choosing, and stays.
-    explicit PowerUpGame(std::string_view weapon, float enemyHealth = 1, bool pressedThrough = false) {
+    /// With `pressedThrough` the finger goes down again at once after choosing, and stays. `beforeChoosing` runs with
+    /// the enemy in the hand, just before the power-up is chosen.
+    explicit PowerUpGame(std::string_view weapon, float enemyHealth = 1, bool pressedThrough = false,
+                         const std::function<void(HandGame&)>& beforeChoosing = {}) {
         if (std::getenv("KOLVARK_PICTURES")) _screen.emplace(Vector2Int(270, 480));
         Enemy().SetMaxHealth(enemyHealth);
         Catch();
         Hand().pointModule.enable = false;
+        if (beforeChoosing) beforeChoosing(*this);
         Choose(WeaponId(weapon));
         if (pressedThrough) Run(0, true);
         Run(0.5f, pressedThrough);
@@ -161,6 +164,26 @@ TEST(ChainsawPowerUp, HandsControlBackWhenItsVictimIsLostHalfway) {
         EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ChainsawPowerUp>(); }, 3));
         game.ExpectControlIsBack();
     }
+}
+
+// The level's routines run in the order of their slots, and a slot freed early is handed out again: the end sequence
+// can come before the saw's own update in a frame, and the saw then outlives the moment it gave the level back.
+TEST(ChainsawPowerUp, EndsOnceWhenItsEndSequenceRunsBeforeItsOwnUpdate) {
+    RoutineManager::Routine lowSlot;
+    PowerUpGame game("Chainsaw", 1, /*pressedThrough=*/true,
+                     [&](HandGame& level) { lowSlot = level.Player().GetRoutineManager().DoRoutine([] {}); });
+    ChainsawPowerUp& saw = game.PowerUp<ChainsawPowerUp>();
+    game.Run(1, true);
+    game.Run(0.1f, false);
+    game.Run(saw.cutDuration - 0.1f, true);
+    lowSlot.Stop();
+    game.Run(0.3f, true);
+    ASSERT_TRUE(game.Enemy().IsDead());
+    EXPECT_TRUE(saw.IsFinishing());
+    game.Run(0, false);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find<ChainsawPowerUp>(); }, 3));
+    game.RunSeconds(3);  // Past a second end sequence, were one started.
+    game.ExpectControlIsBack();
 }
 
 TEST(EventLoveOrLoveNotPowerUp, TapsOnceACoolDownAfterTheChoosingTouchAndEndsInTheBush) {

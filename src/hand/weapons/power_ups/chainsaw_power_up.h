@@ -42,7 +42,11 @@ public:
 
 private:
     void BeginUse() override;
-    void OnDestroy() override {
+    /// Once the level is given back the saw has nothing left to watch: its update would take the dead victim for a lost
+    /// one and start a second ending.
+    void OnFinishDirect() override { StopRoutines(); }
+    void OnDestroy() override { StopRoutines(); }
+    void StopRoutines() {
         _updateRoutine.Stop();
         _hipRoutine.Stop();
     }
