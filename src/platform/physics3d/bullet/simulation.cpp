@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/physics3d/bullet/six_axis_constraint.h"
 #include "platform/physics3d/bullet/solver.h"
 #include "platform/physics3d/physics.h"
 
@@ -299,8 +298,8 @@ int Simulation::PlanSubSteps(btScalar seconds) {
 Simulation::GroupSizes Simulation::SortIntoGroups(btScalar seconds, std::span<const Move> moves) {
     // A group is whole islands: bodies that are jointed or close together. Anything that a fast body may reach
     // during the step joins its group, so that what it hits can give way. An island rests when nothing in it goes
-    // farther in the whole step than others may in a sub-step, no muscle drives its joints and no moving kinematic
-    // body can reach it.
+    // farther in the whole step than others may in a sub-step, it holds no joint and no moving kinematic body can
+    // reach it. Jointed bodies solved in one long sub-step tremble just enough never to fall asleep.
     const int count = m_nonStaticRigidBodies.size();
     std::vector<char> fastIslands, busyIslands;
     const auto islandOf = [&](const btCollisionObject& object) {
@@ -325,7 +324,7 @@ Simulation::GroupSizes Simulation::SortIntoGroups(btScalar seconds, std::span<co
     }
     for (int c = 0; c < m_constraints.size(); ++c) {
         const btTypedConstraint& constraint = *m_constraints[c];
-        if (!constraint.isEnabled() || IsSlack(constraint)) continue;
+        if (!constraint.isEnabled()) continue;
         for (const btRigidBody* body : {&constraint.getRigidBodyA(), &constraint.getRigidBodyB()}) {
             if (isDynamic(*body) && body->getWorldArrayIndex() >= 0) busyIslands[islandOf(*body)] = 1;
         }
@@ -377,11 +376,6 @@ Simulation::GroupSizes Simulation::SortIntoGroups(btScalar seconds, std::span<co
         ++(group == Group::Fast ? sizes.fast : group == Group::Calm ? sizes.calm : sizes.resting);
     }
     return sizes;
-}
-
-bool Simulation::IsSlack(const btTypedConstraint& constraint) {
-    if (constraint.getConstraintType() != MAX_CONSTRAINT_TYPE) return false;
-    return !(static_cast<const SixAxisConstraint&>(constraint).stiffness > 0);
 }
 
 void Simulation::StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves,

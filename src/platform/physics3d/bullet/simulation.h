@@ -80,8 +80,6 @@ private:
         int resting = 0, calm = 0, fast = 0;
     };
     GroupSizes SortIntoGroups(btScalar seconds, std::span<const Move> moves);
-    /// Whether a joint holds without a drive of its own, so that it stays closed in one sub-step while at rest.
-    static bool IsSlack(const btTypedConstraint& constraint);
     /// The calm and the fast group, in rounds; `pass` counts the sub-steps of all groups.
     void StepInGroups(btScalar seconds, int subSteps, std::span<const Move> moves, const ContactListener& listener,
                       int pass);
