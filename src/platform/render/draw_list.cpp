@@ -81,6 +81,15 @@ void DrawList::AddCustom(int sortingOrder, Vector3 sortPoint, std::function<void
     if (isSeen) NewItem(sortingOrder, sortPoint).custom = std::move(draw);
 }
 
+void DrawList::AddJoinable(int sortingOrder, Vector3 sortPoint, const void* kind, void* what,
+                           std::function<void(const View&, std::span<void* const>)> draw) {
+    if (!isSeen) return;
+    Item& item = NewItem(sortingOrder, sortPoint);
+    item.joined = std::move(draw);
+    item.joinKind = kind;
+    item.joinWhat = what;
+}
+
 int DrawList::AddBones(std::span<const Matrix4> skin) {
     const int first = static_cast<int>(boneRows.size());
     for (const Matrix4& bone : skin) {

@@ -91,6 +91,10 @@ public:
         int firstIndex = 0;
         int indexCount = 0;
         std::function<void(const View&)> custom;
+        /// See `AddJoinable`.
+        std::function<void(const View&, std::span<void* const>)> joined;
+        const void* joinKind = nullptr;
+        void* joinWhat = nullptr;
         int sortingOrder = 0;
         float distance = 0;
         bool isSeen = true;
@@ -106,6 +110,10 @@ public:
     /// Calls `draw` among the transparent things, with blending and the depth test on, and culling and depth writes
     /// off.
     void AddCustom(int sortingOrder, Vector3 sortPoint, std::function<void(const View&)> draw);
+    /// The same for things of one `kind` that can be drawn together: where several come one after the other in the
+    /// drawing order, the first one's `draw` is called once with all their `what`s, in that order.
+    void AddJoinable(int sortingOrder, Vector3 sortPoint, const void* kind, void* what,
+                     std::function<void(const View&, std::span<void* const> what)> draw);
     /// Takes each bone's matrix from the mesh's space to one with world axes and the camera at its origin.
     int AddBones(std::span<const Matrix4> skin);
 

@@ -21,6 +21,16 @@ void DrawOnScreen(Canvas& canvas) {
     Engine::Get<CanvasShader>().DrawFlat(canvas.BuildMesh(), RectTransform::Of(canvas).GetRect());
 }
 
+/// World canvases that are drawn one after the other go in one mesh, with positions relative to the camera.
+void DrawInWorld(const View& view, std::span<void* const> canvases) {
+    CanvasMesh joined;
+    for (void* each : canvases) {
+        Canvas& canvas = *static_cast<Canvas*>(each);
+        joined.Append(canvas.BuildMesh(), view.Relative(canvas.GetTransform().LocalToWorld()));
+    }
+    Engine::Get<CanvasShader>().DrawInWorld(joined, view.viewProjection);
+}
+
 bool IsInView(const Canvas& canvas, const View& view) {
     // Elements may stick out of their canvas, so it counts as twice its size.
     const Rect area = RectTransform::Of(canvas).GetRect();
@@ -76,10 +86,7 @@ void CanvasSystem::DrawWorld(DrawList& list) {
         const Canvas::Mode mode = canvas->EffectiveMode();
         const Vector3 position = canvas->GetTransform().Position();
         if (mode == Canvas::Mode::World && IsInView(*canvas, list.GetView())) {
-            list.AddCustom(canvas->sortingOrder, position, [canvas](const View& view) {
-                const Matrix4 toClip = view.ToClip(canvas->GetTransform().LocalToWorld());
-                Engine::Get<CanvasShader>().DrawInWorld(canvas->BuildMesh(), toClip);
-            });
+            list.AddJoinable(canvas->sortingOrder, position, this, canvas, DrawInWorld);
         } else if (mode == Canvas::Mode::Camera && canvas->GetCamera() == list.GetView().camera) {
             list.AddCustom(canvas->sortingOrder, position, [canvas](const View&) { DrawOnScreen(*canvas); });
         }

@@ -62,23 +62,65 @@ TEST_F(Drawing, DaylightShowsThePaletteAndShadowsFollowTheirSwitches) {
     EXPECT_FALSE(isShaded());
 }
 
-TEST_F(Drawing, TheSubMeshesOfOneRendererShareAShadowCallAndCastTheSameShadow) {
+TEST_F(Drawing, SmallMeshesThatLookAlikeShareACallEvenMirroredAndLookAsOneMeshWould) {
+    GoOutside();
+    // Position, rotation and scale of each piece: the mirrored one would show its inside if it kept its winding.
+    constexpr std::string_view kPlaces[] = {
+        R"("position": [-3, 1, -3], "rotation": [0, 30, 0], "scale": [1, 0.6, 1.4])",
+        R"("position": [0, 1.5, -2.5], "rotation": [20, 0, 40], "scale": [-1, 1, 1])",
+        R"("position": [3, 0.5, -3], "scale": [2, 1, 0.5])",
+        R"("position": [-2, 2, 1], "rotation": [45, 45, 0])",
+        R"("position": [2, 1, 2], "scale": 1.5)",
+        R"("position": [-1, 1, 3.5], "rotation": [0, 0, 90], "scale": [0.5, 1, 1])",
+        R"("position": [0, -3, 0])"};
+    // The last one, under the ground, has too many vertices to be merged, and so has the mesh of all of them.
+    const auto shape = [&](size_t piece) {
+        return piece < 4 ? R"("box": 1)" : piece < 6 ? R"("sphere": 0.8)" : R"("sphere": 0.5, "sides": 96)";
+    };
+    std::string apart, parts;
+    for (size_t piece = 0; piece < std::size(kPlaces); ++piece) {
+        apart += fmt::format(R"({}"P{}": {{ {}, "mesh": {{ {} }}, "material": "materials/{}" }})", piece ? ", " : "",
+                             piece, kPlaces[piece], shape(piece), piece < 4 || piece == 6 ? "matte" : "steel");
+        parts += fmt::format(R"({}{{ {}, {}, "subMesh": {} }})", piece ? ", " : "", shape(piece), kPlaces[piece],
+                             piece < 4 || piece == 6 ? 0 : 1);
+    }
+    SceneObject& pieces = engine.Spawn(fmt::format(R"({{ "children": {{ {} }} }})", apart));
+    const std::vector<Color32> separately = screen.Draw().pixels;
+    // The sky, the ground, the matte and the steel pieces and one shadow call for them all; the large one and its
+    // shadow.
+    EXPECT_EQ(screen.DrawCalls(), 7) << "in place of 17";
+    pieces.DestroyImmediate();
+
+    engine.Spawn(fmt::format(
+        R"({{ "mesh": {{ "parts": [{}] }}, "materials": ["materials/matte", "materials/steel"] }})", parts));
+    const std::vector<Color32> together = screen.Draw().pixels;
+    const auto differs = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+    };
+    int different = 0;
+    for (size_t i = 0; i < together.size(); ++i) different += differs(together[i], separately[i]);
+    EXPECT_LE(different, 20) << "of 10,000 pixels, where edges round differently";
+}
+
+TEST_F(Drawing, TheSubMeshesOfALargeMeshShareAShadowCallAndCastTheSameShadow) {
     GoOutside();
     screen.Draw();
     const int empty = screen.DrawCalls();
-    constexpr std::string_view kBall = R"({ "sphere": 1, "position": [0, 3, 0] })";
-    constexpr std::string_view kBox = R"({ "box": 1, "position": [3, 3, 0] })";
+    // Too many vertices to be merged with other meshes.
+    constexpr std::string_view kBall = R"({ "sphere": 1, "sides": 96, "position": [0, 3, 0] })";
+    constexpr std::string_view kOther = R"({ "sphere": 1, "sides": 96, "position": [3, 3, 0] })";
     SceneObject& apart =
         engine.Spawn(fmt::format(R"({{ "children": {{ "Ball": {{ "mesh": {}, "material": "materials/matte" }},
-                                         "Box": {{ "mesh": {}, "material": "materials/steel" }} }} }})",
-                                 kBall, kBox));
+                                         "Other": {{ "mesh": {}, "material": "materials/steel" }} }} }})",
+                                 kBall, kOther));
+    ASSERT_GT(apart.GetTransform().Find("Ball")->GetComponent<MeshRenderer>()->mesh->VertexCount(), 4000);
     const std::vector<Color32> twoRenderers = screen.Draw().pixels;
     EXPECT_EQ(screen.DrawCalls(), empty + 4);
     apart.DestroyImmediate();
 
     auto& both = engine.Spawn<MeshRenderer>(
         fmt::format(R"({{ "mesh": {{ "parts": [{}, {}] }}, "materials": ["materials/matte", "materials/steel"] }})",
-                    kBall, std::string(kBox).insert(1, R"( "subMesh": 1,)")));
+                    kBall, std::string(kOther).insert(1, R"( "subMesh": 1,)")));
     ASSERT_EQ(both.mesh->SubMeshCount(), 2);
     EXPECT_TRUE(screen.Draw().pixels == twoRenderers);
     EXPECT_EQ(screen.DrawCalls(), empty + 3);
@@ -126,14 +168,16 @@ TEST_F(Drawing, FacesAreCulledByTheirWindingUnlessMirroredAndTransparentThingsAr
     Flat("#FFFFFF", {3, 3, 0}).GetComponent<Renderer>()->GetMaterial().SetFloat("_Cull", 1);
     Renderer& nearer = *Flat("#FF000080", {0, 0, 0}).GetComponent<Renderer>();
     Flat("#0000FF80", {0, 0, 1});
+    // Alike, but drawn in one call with the nearer one it would cover the blue.
+    Flat("#FF000080", {0, 0, 2});
     screen.Draw();
     EXPECT_THAT(screen.AtWorld({-3, 3, 0}), IsColor("#FFFFFF"));
     EXPECT_THAT(screen.AtWorld({0, 3, 0}), IsColor("#000000"));
     EXPECT_THAT(screen.AtWorld({3, 3, 0}), IsColor("#000000"));
-    EXPECT_THAT(screen.AtWorld(kZero), IsColor("#800040"));
+    EXPECT_THAT(screen.AtWorld(kZero), IsColor("#A00040"));
     nearer.sortingOrder = -1;
     screen.Draw();
-    EXPECT_THAT(screen.AtWorld(kZero), IsColor("#400080"));
+    EXPECT_THAT(screen.AtWorld(kZero), IsColor("#600080"));
 }
 
 TEST_F(Drawing, SpritesAreUprightFlipAndAreMasked) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/particles/particle_system.h"
@@ -116,6 +117,31 @@ TEST_F(MenuPicture, WorldCanvasesShowBehindAMenuAndItsOwnEffectsInFront) {
     EXPECT_THAT(At(250, 0), IsColor("#FF0000"));
     EXPECT_THAT(At(0, 0), IsColor("#00FF00"));
     EXPECT_EQ(screen.DrawCalls(), 2);  // The menu and the one world canvas that is in view.
+}
+
+TEST_F(MenuPicture, WorldCanvasesDrawnOneAfterAnotherShareACallUnlessSomethingComesBetween) {
+    engine.Spawn(R"({ "position": [0, 0, -10], "components": { "Camera": { "clear": "SolidColor" } } })");
+    for (const auto& [color, position, scale] : {std::tuple("#0000FF", Vector3(0, 0, 4), 0.04f),
+                                                 {"#FF0000", Vector3(0, 0, 0), 0.01f},
+                                                 {"#00FF00", Vector3(3, 0, 0), 0.01f}}) {
+        engine.Spawn(fmt::format(R"({{ "canvas": {{ "mode": "World" }}, "rect": {{}}, "scale": {},
+                                       "image": {{ "color": "{}" }} }})",
+                                 scale, color),
+                     position);
+    }
+    const auto expectPicture = [&](int canvasDrawCalls) {
+        engine.RunFrame();
+        screen.Draw();
+        EXPECT_EQ(Engine::Get<Graphics>().GetStatistics().canvasDrawCalls, canvasDrawCalls);
+        EXPECT_THAT(screen.AtWorld(kZero), IsColor("#FF0000")) << "the nearer one is drawn last";
+        EXPECT_THAT(screen.AtWorld({0, 1.5f, 4}), IsColor("#0000FF"));
+        EXPECT_THAT(screen.AtWorld({3, 0, 0}), IsColor("#00FF00"));
+    };
+    expectPicture(1);
+    // Nearer than the blue one and farther than the others.
+    engine.Spawn(R"({ "position": [-3, 0, 2], "mesh": { "quad": 1 },
+                      "material": { "shader": "shaders/unlit", "color": "#FFFFFF80" } })");
+    expectPicture(2);
 }
 
 TEST_F(MenuPicture, CountsWhatTheCanvasesDrawByACameraAndInTheWorldApartFromTheScene) {

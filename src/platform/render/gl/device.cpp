@@ -10,32 +10,6 @@
 namespace Varkel::Gl {
 namespace {
 
-struct MeshVertex {
-    Vector3 position;
-    Vector3 normal = kBack;
-    Vector2 uv{0};
-    Color32 color{255, 255, 255, 255};
-    std::array<uint8_t, 4> bones{};
-    std::array<float, 4> weights{1};
-};
-
-std::vector<MeshVertex> Interleave(const Mesh& mesh) {
-    std::vector<MeshVertex> vertices(mesh.vertices.size());
-    const auto fill = [&](const auto& channel, auto assign) {
-        for (size_t i = 0; i < std::min(channel.size(), vertices.size()); ++i) assign(vertices[i], channel[i]);
-    };
-    fill(mesh.vertices, [](MeshVertex& vertex, Vector3 position) { vertex.position = position; });
-    fill(mesh.normals, [](MeshVertex& vertex, Vector3 normal) { vertex.normal = normal; });
-    fill(mesh.uvs, [](MeshVertex& vertex, Vector2 uv) { vertex.uv = uv; });
-    fill(mesh.colors, [](MeshVertex& vertex, Color color) { vertex.color = ToColor32(color); });
-    fill(mesh.boneWeights, [&](MeshVertex& vertex, const BoneWeight& weight) {
-        for (int i = 0; i < 4; ++i)
-            vertex.bones[i] = static_cast<uint8_t>(mesh.HasBone(weight.bones[i]) ? weight.bones[i] : 0);
-        vertex.weights = weight.weights;
-    });
-    return vertices;
-}
-
 void UploadMesh(const Mesh& mesh, MeshCopy& copy) {
     const std::vector<int> indices = mesh.Triangles();
     copy.starts = {0};
@@ -47,14 +21,10 @@ void UploadMesh(const Mesh& mesh, MeshCopy& copy) {
         copy.starts.push_back(copy.starts.back() + static_cast<int>(subMesh.size()));
     }
     copy.indices.Upload(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
-    copy.vertices.Upload(GL_ARRAY_BUFFER, Interleave(mesh), GL_STATIC_DRAW);
-    constexpr size_t kStride = sizeof(MeshVertex);
-    VertexArray::Attribute(kPosition, 3, GL_FLOAT, kStride, offsetof(MeshVertex, position));
-    VertexArray::Attribute(kNormal, 3, GL_FLOAT, kStride, offsetof(MeshVertex, normal));
-    VertexArray::Attribute(kUv, 2, GL_FLOAT, kStride, offsetof(MeshVertex, uv));
-    VertexArray::Attribute(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
-    VertexArray::Attribute(kBones, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, bones), /*normalized=*/false);
-    VertexArray::Attribute(kWeights, 4, GL_FLOAT, kStride, offsetof(MeshVertex, weights));
+    std::vector<MeshVertex> vertices;
+    AppendVertices(mesh, vertices);
+    copy.vertices.Upload(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
+    DescribeMeshVertices();
 }
 
 void Allocate(const Texture& texture) {
@@ -90,6 +60,34 @@ void UploadTexture(const Texture& texture) {
 }
 
 }  // namespace
+
+void AppendVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices) {
+    const size_t first = vertices.size();
+    vertices.resize(first + mesh.vertices.size());
+    const std::span<MeshVertex> added = std::span(vertices).subspan(first);
+    const auto fill = [&](const auto& channel, auto assign) {
+        for (size_t i = 0; i < std::min(channel.size(), added.size()); ++i) assign(added[i], channel[i]);
+    };
+    fill(mesh.vertices, [](MeshVertex& vertex, Vector3 position) { vertex.position = position; });
+    fill(mesh.normals, [](MeshVertex& vertex, Vector3 normal) { vertex.normal = normal; });
+    fill(mesh.uvs, [](MeshVertex& vertex, Vector2 uv) { vertex.uv = uv; });
+    fill(mesh.colors, [](MeshVertex& vertex, Color color) { vertex.color = ToColor32(color); });
+    fill(mesh.boneWeights, [&](MeshVertex& vertex, const BoneWeight& weight) {
+        for (int i = 0; i < 4; ++i)
+            vertex.bones[i] = static_cast<uint8_t>(mesh.HasBone(weight.bones[i]) ? weight.bones[i] : 0);
+        vertex.weights = weight.weights;
+    });
+}
+
+void DescribeMeshVertices() {
+    constexpr size_t kStride = sizeof(MeshVertex);
+    VertexArray::Attribute(kPosition, 3, GL_FLOAT, kStride, offsetof(MeshVertex, position));
+    VertexArray::Attribute(kNormal, 3, GL_FLOAT, kStride, offsetof(MeshVertex, normal));
+    VertexArray::Attribute(kUv, 2, GL_FLOAT, kStride, offsetof(MeshVertex, uv));
+    VertexArray::Attribute(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
+    VertexArray::Attribute(kBones, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, bones), /*normalized=*/false);
+    VertexArray::Attribute(kWeights, 4, GL_FLOAT, kStride, offsetof(MeshVertex, weights));
+}
 
 Device::Device() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -14,6 +14,21 @@ namespace Varkel::Gl {
 /// The inputs of the scene's vertex shader.
 enum Input : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights };
 
+/// A vertex of a mesh as the scene's shader reads it.
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal = kBack;
+    Vector2 uv{0};
+    Color32 color{255, 255, 255, 255};
+    std::array<uint8_t, 4> bones{};
+    std::array<float, 4> weights{1};
+};
+
+/// Adds one for each vertex of `mesh`, in its own space; missing channels keep the defaults.
+void AppendVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices);
+/// Points the inputs of the bound vertex array at the bound buffer, which holds `MeshVertex`es.
+void DescribeMeshVertices();
+
 /// A texture's copy on the graphics processor.
 struct TextureCopy {
     TextureName texture;

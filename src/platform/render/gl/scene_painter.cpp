@@ -34,6 +34,8 @@ enum TextureUnit { kMainUnit, kShadowUnit, kSkyUnit, kNextSkyUnit };
 
 constexpr float kShadowLiftInTexels = 1.5f;
 constexpr float kMaskCutoff = 0.5f;
+/// A mesh with more vertices is drawn by itself: moving it into place here would cost more than the call it saves.
+constexpr int kMostMergedVertices = 2048;
 
 struct FrameUniforms {
     Matrix4 viewProjection, clipToWorld, sunProjection;
@@ -54,6 +56,7 @@ enum DrawUniform {
     kDrawUniforms
 };
 using DrawUniforms = std::array<Vector4, kDrawUniforms>;
+constexpr int kLookUniforms = kDrawUniforms - kTint;
 
 void Enable(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -135,6 +138,10 @@ ScenePainter::ScenePainter(Device& device) : _device(device) {
     VertexArray::Attribute(kPosition, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
     VertexArray::Attribute(kUv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
     VertexArray::Attribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, color));
+
+    _mergedLayout.Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, _mergedVertexBuffer.Name());
+    DescribeMeshVertices();
 }
 
 void ScenePainter::PrepareForCallback(bool depthTest) {
@@ -155,6 +162,7 @@ void ScenePainter::Paint(const DrawList& list, const Lighting& lighting, const T
     UploadFrame();
     Sort();
     UploadBatches();
+    MergeSmallMeshes();
 
     PrepareForCallback(/*depthTest=*/true);
     SetBlend(BlendMode::Opaque);
@@ -163,9 +171,9 @@ void ScenePainter::Paint(const DrawList& list, const Lighting& lighting, const T
     target.Bind();
     if (background) glClearColor(background->r, background->g, background->b, background->a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
-    PaintItems(_opaque);
+    PaintItems(_opaqueSteps);
     if (lighting.sky) PaintSky();
-    PaintItems(_transparent);
+    PaintItems(_transparentSteps);
     PrepareForCallback(/*depthTest=*/false);
 }
 
@@ -232,6 +240,144 @@ void ScenePainter::UploadBatches() {
     _batchIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, _sortedIndices);
 }
 
+void ScenePainter::MergeSmallMeshes() {
+    static_assert(std::tuple_size_v<decltype(Merge::look)> == kLookUniforms);
+    _merges.clear();
+    _mergedVertices.clear();
+    _mergedIndices.clear();
+    _placed.clear();
+
+    // Depth does not depend on the material, so every small caster with the same culling can share one call.
+    const std::vector<Item>& items = _list->items;
+    _mergedShadows.assign(items.size(), false);
+    _shadowMerges.fill(-1);
+    for (const Item& item : items) {
+        if (!item.castsShadow || !IsMergeable(item)) continue;
+        int& merge = _shadowMerges[static_cast<size_t>(item.surface.cull)];
+        if (merge < 0) {
+            merge = static_cast<int>(_merges.size());
+            _merges.push_back({.features = kDepthOnly});
+        }
+        _merges[merge].members.push_back(&item);
+    }
+    for (int& merge : _shadowMerges) {
+        if (merge < 0 || _merges[merge].members.size() < 2) {
+            merge = -1;
+            continue;
+        }
+        for (const Item* item : _merges[merge].members) _mergedShadows[item - items.data()] = true;
+    }
+
+    _opaqueSteps = StepsOf(_opaque);
+    _transparentSteps = StepsOf(_transparent);
+    for (auto* steps : {&_opaqueSteps, &_transparentSteps}) {
+        for (Step& step : *steps) {
+            if (step.merge >= 0 && _merges[step.merge].members.size() < 2) step = {_merges[step.merge].members[0]};
+        }
+    }
+
+    for (Merge& merge : _merges) {
+        if (merge.members.size() < 2) continue;
+        merge.firstIndex = static_cast<int>(_mergedIndices.size());
+        for (const Item* item : merge.members) Place(*item);
+        merge.indexCount = static_cast<int>(_mergedIndices.size()) - merge.firstIndex;
+    }
+    if (_mergedIndices.empty()) return;
+    _mergedLayout.Bind();
+    _mergedVertexBuffer.Upload(GL_ARRAY_BUFFER, _mergedVertices);
+    _mergedIndexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, _mergedIndices);
+}
+
+std::vector<ScenePainter::Step> ScenePainter::StepsOf(std::span<const Item* const> items) {
+    std::vector<Step> steps;
+    const size_t firstMerge = _merges.size();
+    const Vector3 eye = _list->GetView().position;
+    for (const Item* item : items) {
+        if (!IsMergeable(*item)) {
+            steps.push_back({item});
+            continue;
+        }
+        const unsigned features = FeaturesOf(item->surface);
+        const DrawUniforms uniforms = UniformsOf(item->surface, eye);
+        decltype(Merge::look) look{};
+        std::copy(uniforms.begin() + kTint, uniforms.end(), look.begin());
+        const auto isAlike = [&](int index) {
+            const Merge& merge = _merges[index];
+            const DrawList::Surface& first = merge.members[0]->surface;
+            return merge.features == features && merge.look == look && first.texture == item->surface.texture &&
+                   first.blend == item->surface.blend && first.cull == item->surface.cull &&
+                   first.depthTest == item->surface.depthTest;
+        };
+
+        // What is drawn opaque with the depth test comes out the same in any order; anything else keeps its place.
+        int found = -1;
+        if (item->surface.blend == BlendMode::Opaque && item->surface.depthTest) {
+            for (size_t merge = firstMerge; merge < _merges.size() && found < 0; ++merge) {
+                if (isAlike(static_cast<int>(merge))) found = static_cast<int>(merge);
+            }
+        } else if (!steps.empty() && steps.back().merge >= 0 && isAlike(steps.back().merge)) {
+            found = steps.back().merge;
+        }
+        if (found >= 0) {
+            _merges[found].members.push_back(item);
+            continue;
+        }
+        steps.push_back({.merge = static_cast<int>(_merges.size())});
+        _merges.push_back({.members = {item}, .features = features, .look = look});
+    }
+    return steps;
+}
+
+bool ScenePainter::IsMergeable(const Item& item) const {
+    if (!item.mesh || item.bones || IsDecal(item.surface.shading)) return false;
+    if (item.surface.mask != MaskInteraction::None || item.subMesh >= item.mesh->SubMeshCount()) return false;
+    const int vertexCount = item.mesh->VertexCount();
+    // A mesh that names a vertex it lacks goes the usual way, which reports it.
+    return vertexCount <= kMostMergedVertices &&
+           std::ranges::all_of(item.mesh->subMeshes[item.subMesh], [&](int i) { return i >= 0 && i < vertexCount; });
+}
+
+void ScenePainter::Place(const Item& item) {
+    const Matrix4& transform = item.transform;
+    // Rows of the transform, as the vertex shader takes them.
+    const Vector3 x(transform[0][0], transform[1][0], transform[2][0]);
+    const Vector3 y(transform[0][1], transform[1][1], transform[2][1]);
+    const Vector3 z(transform[0][2], transform[1][2], transform[2][2]);
+    const bool isMirrored = Dot(x, Cross(y, z)) < 0;
+
+    std::vector<std::pair<Matrix4, uint32_t>>& places = _placed[item.mesh];
+    auto place = std::ranges::find(places, transform, &std::pair<Matrix4, uint32_t>::first);
+    if (place == places.end()) {
+        places.emplace_back(transform, static_cast<uint32_t>(_mergedVertices.size()));
+        place = places.end() - 1;
+        const size_t first = _mergedVertices.size();
+        AppendVertices(*item.mesh, _mergedVertices);
+        // The same as the vertex shader does, so that a merged mesh looks as it would by itself.
+        const Vector3 xx = Cross(y, z), yy = Cross(z, x), zz = Cross(x, y);
+        for (MeshVertex& vertex : std::span(_mergedVertices).subspan(first)) {
+            vertex.position = MultiplyPoint(transform, vertex.position);
+            const Vector3 normal(Dot(vertex.normal, xx), Dot(vertex.normal, yy), Dot(vertex.normal, zz));
+            vertex.normal = Normalize(normal) * (isMirrored ? -1.f : 1.f);
+        }
+    }
+
+    // Merges are drawn unmirrored, so a mirrored mesh turns its triangles round instead.
+    const std::vector<int>& triangles = item.mesh->subMeshes[item.subMesh];
+    const uint32_t base = place->second;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const uint32_t a = base + triangles[i], b = base + triangles[i + 1], c = base + triangles[i + 2];
+        _mergedIndices.insert(_mergedIndices.end(), {a, isMirrored ? c : b, isMirrored ? b : c});
+    }
+}
+
+void ScenePainter::PaintMerge(const Merge& merge, unsigned features) {
+    Item placed = *merge.members[0];
+    placed.transform = Matrix4(1);
+    Prepare(placed, features);
+    _mergedLayout.Bind();
+    _device.DrawElements(merge.indexCount, merge.firstIndex);
+}
+
 bool ScenePainter::CastsTheSameShadow(const Item& item, const Item& next, int subMesh) {
     return next.castsShadow && next.mesh == item.mesh && next.subMesh == subMesh && next.bones == item.bones &&
            next.surface.cull == item.surface.cull && next.transform == item.transform;
@@ -246,7 +392,7 @@ void ScenePainter::PaintShadows() {
     const std::vector<Item>& items = _list->items;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        if (!item.castsShadow) continue;
+        if (!item.castsShadow || _mergedShadows[i]) continue;
         // Depth does not depend on the material, so the sub-meshes of one draw that follow each other go in one call.
         int count = 1;
         while (i + 1 < items.size() && CastsTheSameShadow(item, items[i + 1], item.subMesh + count)) {
@@ -256,6 +402,11 @@ void ScenePainter::PaintShadows() {
         SetCull(item.surface.cull);
         Prepare(item, kDepthOnly);
         _device.DrawMesh(*item.mesh, item.subMesh, count);
+    }
+    for (const int merge : _shadowMerges) {
+        if (merge < 0) continue;
+        SetCull(_merges[merge].members[0]->surface.cull);
+        PaintMerge(_merges[merge], kDepthOnly);
     }
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
@@ -273,12 +424,21 @@ void ScenePainter::PaintSky() {
     _device.DrawOneTriangle();
 }
 
-void ScenePainter::PaintItems(std::span<const Item* const> items) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& item = *items[i];
-        if (item.custom) {
+void ScenePainter::PaintItems(std::span<const Step> steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Item& item = steps[i].merge >= 0 ? *_merges[steps[i].merge].members[0] : *steps[i].item;
+        if (item.custom || item.joined) {
             PrepareForCallback(/*depthTest=*/true);
-            item.custom(_list->GetView());
+            if (item.custom) {
+                item.custom(_list->GetView());
+            } else {
+                _joined.assign({item.joinWhat});
+                while (i + 1 < steps.size() && steps[i + 1].item && steps[i + 1].item->joined &&
+                       steps[i + 1].item->joinKind == item.joinKind) {
+                    _joined.push_back(steps[++i].item->joinWhat);
+                }
+                item.joined(_list->GetView(), _joined);
+            }
             PrepareForCallback(/*depthTest=*/true);
             continue;
         }
@@ -291,6 +451,10 @@ void ScenePainter::PaintItems(std::span<const Item* const> items) {
         Enable(GL_POLYGON_OFFSET_FILL, IsDecal(surface.shading));
         glPolygonOffset(-1, -4);
         if (surface.texture || IsDecal(surface.shading)) _device.Bind(surface.texture, kMainUnit);
+        if (steps[i].merge >= 0) {
+            PaintMerge(_merges[steps[i].merge], _merges[steps[i].merge].features);
+            continue;
+        }
         Prepare(item, FeaturesOf(surface));
         if (item.mesh) {
             _device.DrawMesh(*item.mesh, item.subMesh);
@@ -298,8 +462,9 @@ void ScenePainter::PaintItems(std::span<const Item* const> items) {
         }
 
         int indexCount = item.indexCount;
-        while (i + 1 < items.size() && items[i + 1]->indexCount > 0 && items[i + 1]->surface == surface) {
-            indexCount += items[++i]->indexCount;
+        while (i + 1 < steps.size() && steps[i + 1].item && steps[i + 1].item->indexCount > 0 &&
+               steps[i + 1].item->surface == surface) {
+            indexCount += steps[++i].item->indexCount;
         }
         _batchLayout.Bind();
         _device.DrawElements(indexCount, _indicesDrawn);

@@ -38,6 +38,10 @@ public:
     void Add(std::span<const CanvasVertex> vertices, std::span<const uint32_t> indices, const Texture* picture,
              bool depthTest);
 
+    /// Adds all of `other` after everything here, its positions moved by `transform`. Its first batch joins the last
+    /// one here if they agree, and nothing added later moves ahead of it.
+    void Append(const CanvasMesh& other, const Matrix4& transform);
+
     const std::vector<CanvasVertex>& Vertices() const { return _vertices; }
     const std::vector<Batch>& Batches() const { return _batches; }
 
