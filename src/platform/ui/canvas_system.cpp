@@ -17,8 +17,19 @@ namespace Varkel {
 
 namespace {
 
-void DrawOnScreen(Canvas& canvas) {
-    Engine::Get<CanvasShader>().DrawFlat(canvas.BuildMesh(), RectTransform::Of(canvas).GetRect());
+/// What joins with what in a camera's drawing.
+constexpr char kWorldCanvases = 0, kScreenCanvases = 0;
+
+/// Canvases on the screen that are drawn one after the other go in one mesh, in clip space.
+void DrawOnScreen(const View&, std::span<void* const> canvases) {
+    CanvasMesh joined;
+    for (void* each : canvases) {
+        Canvas& canvas = *static_cast<Canvas*>(each);
+        const Rect area = RectTransform::Of(canvas).GetRect();
+        const Vector2 scale = 2.f / area.Size();
+        joined.Append(canvas.BuildMesh(), Trs(ToVector3(-area.Center() * scale), kIdentity, Vector3(scale, 1)));
+    }
+    Engine::Get<CanvasShader>().DrawFlat(joined, {-1, -1, 2, 2});
 }
 
 /// World canvases that are drawn one after the other go in one mesh, with positions relative to the camera.
@@ -86,17 +97,19 @@ void CanvasSystem::DrawWorld(DrawList& list) {
         const Canvas::Mode mode = canvas->EffectiveMode();
         const Vector3 position = canvas->GetTransform().Position();
         if (mode == Canvas::Mode::World && IsInView(*canvas, list.GetView())) {
-            list.AddJoinable(canvas->sortingOrder, position, this, canvas, DrawInWorld);
+            list.AddJoinable(canvas->sortingOrder, position, &kWorldCanvases, canvas, DrawInWorld);
         } else if (mode == Canvas::Mode::Camera && canvas->GetCamera() == list.GetView().camera) {
-            list.AddCustom(canvas->sortingOrder, position, [canvas](const View&) { DrawOnScreen(*canvas); });
+            list.AddJoinable(canvas->sortingOrder, position, &kScreenCanvases, canvas, DrawOnScreen);
         }
     }
 }
 
-void CanvasSystem::DrawOverlay(const View&) {
+void CanvasSystem::DrawOverlay(const View& view) {
+    std::vector<void*> overlays;
     for (Canvas* canvas : InDrawingOrder()) {
-        if (canvas->EffectiveMode() == Canvas::Mode::Overlay) DrawOnScreen(*canvas);
+        if (canvas->EffectiveMode() == Canvas::Mode::Overlay) overlays.push_back(canvas);
     }
+    if (!overlays.empty()) DrawOnScreen(view, overlays);
 }
 
 }  // namespace Varkel

@@ -144,6 +144,22 @@ TEST_F(MenuPicture, WorldCanvasesDrawnOneAfterAnotherShareACallUnlessSomethingCo
     expectPicture(2);
 }
 
+TEST_F(MenuPicture, CanvasesOnTheScreenShareCallsInTheirOrder) {
+    Draw(R"("Panel": { "rect": { "size": [300, 300] }, "image": { "color": "#FF0000" } })");
+    for (const auto& [color, x] : {std::pair("#00FF00", 0), {"#0000FF", 400}}) {
+        engine.Spawn(fmt::format(R"({{ "extends": "templates/ui/canvas", "children": {{
+                                       "Box": {{ "rect": {{ "position": [{}, 0], "size": [100, 100] }},
+                                                 "image": {{ "color": "{}" }} }} }} }})",
+                                 x, color));
+    }
+    engine.RunFrame();
+    screen.Draw();
+    EXPECT_EQ(Engine::Get<Graphics>().GetStatistics().canvasDrawCalls, 1) << "in place of 3";
+    EXPECT_THAT(At(0, 0), IsColor("#00FF00"));
+    EXPECT_THAT(At(100, 0), IsColor("#FF0000"));
+    EXPECT_THAT(At(400, 0), IsColor("#0000FF"));
+}
+
 TEST_F(MenuPicture, CountsWhatTheCanvasesDrawByACameraAndInTheWorldApartFromTheScene) {
     engine.Spawn(R"({ "position": [0, 0, -10], "components": { "Camera": { "clear": "SolidColor" } } })");
     engine.Spawn(R"({ "position": [3, 0, 0], "mesh": { "box": 1 }, "material": "#00FF00" })");

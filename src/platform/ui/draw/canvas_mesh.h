@@ -38,15 +38,16 @@ public:
     void Add(std::span<const CanvasVertex> vertices, std::span<const uint32_t> indices, const Texture* picture,
              bool depthTest);
 
-    /// Adds all of `other` after everything here, its positions moved by `transform`. Its first batch joins the last
-    /// one here if they agree, and nothing added later moves ahead of it.
+    /// Adds all of `other` over everything here, its positions moved by `transform`. Where that keeps rectangles
+    /// upright, as a canvas on the screen does, its shapes move ahead as far as shapes added one by one would;
+    /// otherwise its first batch may join the last one here, and nothing moves ahead of it.
     void Append(const CanvasMesh& other, const Matrix4& transform);
 
     const std::vector<CanvasVertex>& Vertices() const { return _vertices; }
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
-    Batch& EarliestBatchFor(const Rect& area, const Texture* picture, bool depthTest);
+    Batch& EarliestBatchFor(std::span<const Rect> areas, const Texture* picture, bool depthTest);
 
     std::vector<CanvasVertex> _vertices;
     std::vector<Batch> _batches;
