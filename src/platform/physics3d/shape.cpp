@@ -21,6 +21,8 @@ constexpr float kMargin = 0.01f;
 /// A sweep has arrived when it is this close.
 constexpr float kSweepTolerance = 0.0005f;
 constexpr int kMaxSweepRounds = 32;
+/// Far more than the distance algorithm errs by, and far less than anything in a level measures.
+constexpr float kGapSlack = 0.01f;
 
 /// A base class, so that the triangles are there before the shape that refers to them.
 struct TriangleStore {
@@ -42,24 +44,43 @@ const btConvexShape& AsConvex(const Shape& shape) {
     return static_cast<const btConvexShape&>(*shape.Geometry());
 }
 
-/// Calls `visit` with the shape if it is convex, or else with each of its triangles near `region`.
-template <class Visitor>
-void ForEachConvexPart(const Shape& shape, const Bounds& region, Visitor visit) {
-    if (shape.IsConvex()) return visit(AsConvex(shape));
+/// Calls `visit` with the shape if it is convex, or else with each of its triangles near `region` whose box, in the
+/// shape's own space, `wanted` accepts; until `visit` returns false.
+template <class Wanted, class Visitor>
+void ForEachConvexPart(const Shape& shape, const Bounds& region, Wanted wanted, Visitor visit) {
+    if (shape.IsConvex()) {
+        visit(AsConvex(shape));
+        return;
+    }
 
     struct Callback final : btTriangleCallback {
-        explicit Callback(Visitor& visit) : visit(visit) {}
+        Callback(Wanted& wanted, Visitor& visit) : wanted(wanted), visit(visit) {}
         void processTriangle(btVector3* corners, int, int) override {
+            if (done) return;  // The tree cannot be left early.
+            btVector3 min = corners[0], max = corners[0];
+            for (int i = 1; i < 3; ++i) {
+                min.setMin(corners[i]);
+                max.setMax(corners[i]);
+            }
+            if (!wanted(Bounds::FromMinMax(FromBullet(min), FromBullet(max)))) return;
             btTriangleShape triangle(corners[0], corners[1], corners[2]);
             triangle.setMargin(0);
-            visit(triangle);
+            done = !visit(triangle);
         }
+        Wanted& wanted;
         Visitor& visit;
-    } callback(visit);
+        bool done = false;
+    } callback(wanted, visit);
     const Pose toLocal = Inverse(shape.pose);
     const Bounds local = region.Transformed(Trs(toLocal.position, toLocal.rotation, kOne));
     static_cast<const btConcaveShape*>(shape.Geometry())
         ->processAllTriangles(&callback, ToBullet(local.Min()), ToBullet(local.Max()));
+}
+
+/// How far apart two boxes are at the least; zero where they overlap.
+float DistanceBetween(const Bounds& a, const Bounds& b) {
+    const Vector3 apart = Max(Abs(a.center - b.center) - a.extents - b.extents, kZero);
+    return Length(apart);
 }
 
 Shape::Gap ConvexGap(const btConvexShape& a, const Pose& poseA, const btConvexShape& b, const Pose& poseB) {
@@ -183,18 +204,29 @@ Vector3 Shape::LocalExtents() const {
 }
 
 std::optional<Shape::Gap> Shape::GapTo(const Shape& other, float reach) const {
+    return NearestPart(other, reach, /*anyWillDo=*/false);
+}
+
+std::optional<Shape::Gap> Shape::NearestPart(const Shape& other, float reach, bool anyWillDo) const {
     Bounds region = GetBounds();
+    const Pose toOther = Inverse(other.pose);
+    const Bounds own = region.Transformed(Trs(toOther.position, toOther.rotation, kOne));
     region.Expand(2 * reach);
     std::optional<Gap> least;
-    ForEachConvexPart(other, region, [&](const btConvexShape& part) {
+    const auto limit = [&] { return least ? least->distance : reach; };
+    // A triangle whose box is farther away than the nearest part so far cannot be nearer, except by what the
+    // distance algorithm gets wrong, which is far less than the slack.
+    const auto mayBeNearer = [&](const Bounds& part) { return DistanceBetween(own, part) <= limit() + kGapSlack; };
+    ForEachConvexPart(other, region, mayBeNearer, [&](const btConvexShape& part) {
         const Gap gap = ConvexGap(AsConvex(*this), pose, part, other.pose);
-        if (gap.distance <= (least ? least->distance : reach)) least = gap;
+        if (gap.distance <= limit()) least = gap;
+        return !(anyWillDo && least);
     });
     return least;
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-    if (IsConvex()) return GapTo(other, 0).has_value();
+    if (IsConvex()) return NearestPart(other, 0, /*anyWillDo=*/true).has_value();
     return other.IsConvex() && other.Overlaps(*this);
 }
 
@@ -222,9 +254,11 @@ std::optional<Shape::Hit> Shape::Sweep(Vector3 direction, float maxDistance, con
         std::min(maxDistance, Distance(region.center, goal.center) + Length(region.extents + goal.extents));
     region.Encapsulate(Bounds{region.center + direction * length, region.extents});
     std::optional<Hit> first;
-    ForEachConvexPart(other, region, [&](const btConvexShape& part) {
+    const auto any = [](const Bounds&) { return true; };
+    ForEachConvexPart(other, region, any, [&](const btConvexShape& part) {
         const float limit = first ? first->distance : length;
         if (auto hit = ConvexSweep(AsConvex(*this), pose, direction, limit, part, other.pose)) first = hit;
+        return true;
     });
     return first;
 }

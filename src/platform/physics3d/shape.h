@@ -66,6 +66,9 @@ public:
 private:
     Shape(std::shared_ptr<btCollisionShape> geometry, const Pose& pose) : pose(pose), _geometry(std::move(geometry)) {}
 
+    /// `GapTo`, or when `anyWillDo`, the gap to the first part found within reach.
+    std::optional<Gap> NearestPart(const Shape& other, float reach, bool anyWillDo) const;
+
     std::shared_ptr<btCollisionShape> _geometry;
 };
 

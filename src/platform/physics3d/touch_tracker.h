@@ -28,11 +28,14 @@ public:
     std::vector<Change> Finish() {
         std::vector<Change> changes;
         changes.reserve(_now.size());
+        // Both maps are in the order of their pairs, so one walk along the other tells whether a pair is in it.
+        auto now = _now.begin();
         for (auto& [pair, data] : _before) {
-            if (!_now.contains(pair)) changes.push_back({TouchPhase::Exit, std::move(data)});
+            if (!Reach(now, _now, pair)) changes.push_back({TouchPhase::Exit, std::move(data)});
         }
+        auto before = _before.begin();
         for (const auto& [pair, data] : _now) {
-            changes.push_back({_before.contains(pair) ? TouchPhase::Stay : TouchPhase::Enter, data});
+            changes.push_back({Reach(before, _before, pair) ? TouchPhase::Stay : TouchPhase::Enter, data});
         }
         _before = std::exchange(_now, {});
         return changes;
@@ -47,7 +50,16 @@ public:
     bool IsTouching(std::uint64_t a, std::uint64_t b) const { return _before.contains(std::minmax(a, b)); }
 
 private:
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Data> _before, _now;
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    using Map = std::map<Pair, Data>;
+
+    /// Moves `at` along `map` to the first pair not before `pair`, and says whether that is `pair`.
+    static bool Reach(typename Map::iterator& at, Map& map, const Pair& pair) {
+        while (at != map.end() && at->first < pair) ++at;
+        return at != map.end() && at->first == pair;
+    }
+
+    Map _before, _now;
 };
 
 }  // namespace Varkel
