@@ -34,7 +34,12 @@ enum { kMobileTriggers, kStaticTriggers, kMobileSolids, kStaticSolids };
 }  // namespace
 
 void ContactReporter::AddContact(Collider& a, Collider& b, ContactPoint contact, Vector3 impulse, int subStep) {
-    Touch& touch = _collisions.Touch(a._fixture.id, b._fixture.id);
+    // The points of a pair come one after the other.
+    if (!_lastTouch || _lastPair != std::pair<const Collider*, const Collider*>(&a, &b)) {
+        _lastTouch = &_collisions.Touch(a._fixture.id, b._fixture.id);
+        _lastPair = {&a, &b};
+    }
+    Touch& touch = *_lastTouch;
     Collision& collision = touch.collision;
     if (!collision.collider) {
         collision = {.collider = &b, .thisCollider = &a, .relativeVelocity = VelocityOf(b) - VelocityOf(a)};
@@ -48,6 +53,7 @@ void ContactReporter::AddContact(Collider& a, Collider& b, ContactPoint contact,
 void ContactReporter::FinishStep(std::span<Collider* const> colliders) {
     FindOverlaps(colliders);
     _overlapChanges = _overlaps.Finish();
+    _lastTouch = nullptr;
     _collisionChanges = _collisions.Finish();
     _forgotten.clear();
 }
@@ -126,6 +132,7 @@ void ContactReporter::TestOverlap(Collider& a, Collider& b) {
 }
 
 void ContactReporter::Forget(const Collider& collider) {
+    _lastTouch = nullptr;
     _overlaps.Forget(collider._fixture.id);
     _collisions.Forget(collider._fixture.id);
     if (!_overlapChanges.empty() || !_collisionChanges.empty()) _forgotten.push_back(&collider);

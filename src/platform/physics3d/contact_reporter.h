@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/physics3d/collision.h"
@@ -42,6 +43,9 @@ private:
     Tracker _overlaps, _collisions;
     std::vector<Tracker::Change> _overlapChanges, _collisionChanges;
     std::vector<const Collider*> _forgotten;  ///< Since the last step finished.
+    /// The pair that `AddContact` was last told of, and its touch in `_collisions`.
+    std::pair<const Collider*, const Collider*> _lastPair;
+    Touch* _lastTouch = nullptr;
 
     /// A watched collider's extent along the axis of the sweep.
     struct Span {

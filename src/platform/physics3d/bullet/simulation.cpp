@@ -90,8 +90,11 @@ public:
 
 private:
     static void Collide(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-        if (ObjectsMeet(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject))) {
+        const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        // A pair where nothing is awake is left as it is, but for the contacts of one that no longer meets.
+        if (!pair.m_algorithm && !a->isActive() && !b->isActive()) return;
+        if (ObjectsMeet(a, b)) {
             defaultNearCallback(pair, dispatcher, info);
         } else if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();
@@ -157,10 +160,11 @@ void Simulation::SetMass(btRigidBody& body, btScalar mass, const btVector3& iner
     body.setDeactivationTime(0);
 }
 
-template <class Visitor>
-void Simulation::ForEachContact(Visitor visit) {
+template <class Filter, class Visitor>
+void Simulation::ForEachContact(Filter among, Visitor visit) {
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0 || !among(std::as_const(manifold))) continue;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             btManifoldPoint& point = manifold.getContactPoint(p);
             const Fixture* a = FixtureOf(*manifold.getBody0(), point.m_index0);
@@ -228,8 +232,7 @@ void Simulation::MoveKinematics(std::span<const Move> moves, int subStepsLeft) {
 
 template <class Filter>
 void Simulation::Report(const ContactListener& listener, int subStep, Filter reports) {
-    ForEachContact([&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto& manifold) {
-        if (!reports(manifold)) return;
+    ForEachContact(reports, [&](const Fixture& a, const Fixture& b, const btManifoldPoint& point, const auto&) {
         if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) listener(a, b, point, subStep);
     });
 }
@@ -430,11 +433,24 @@ void Simulation::StepGroups(unsigned groups, btScalar seconds, const ContactList
     }
 }
 
+void Simulation::predictUnconstraintMotion(btScalar seconds) {
+    // As Bullet's, but for the bodies that this sub-step moves: a parked or sleeping body's predicted pose is not
+    // looked at before a sub-step that moves it predicts it again.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+}
+
 void Simulation::solveConstraints(btContactSolverInfo& info) {
     const btScalar gripLimit = kMaxGripAcceleration * info.m_timeStep;
-    ForEachContact([&](const Fixture& a, const Fixture& b, btManifoldPoint& point, const btPersistentManifold& pair) {
-        // Pairs where nothing is awake are not solved in this sub-step, and are set up again before they are.
-        if (!pair.getBody0()->isActive() && !pair.getBody1()->isActive()) return;
+    // Pairs where nothing is awake are not solved in this sub-step, and are set up again before they are.
+    const auto solved = [](const btPersistentManifold& pair) {
+        return pair.getBody0()->isActive() || pair.getBody1()->isActive();
+    };
+    ForEachContact(solved, [&](const Fixture& a, const Fixture& b, btManifoldPoint& point, const auto& pair) {
         const btScalar pressure =
             point.m_appliedImpulse * (InverseMass(pair.getBody0()) + InverseMass(pair.getBody1()));
         point.m_combinedFriction = btSqrt(a.friction * b.friction) * gripLimit / btMax(pressure, gripLimit);

@@ -55,6 +55,7 @@ public:
 
 private:
     void solveConstraints(btContactSolverInfo& info) override;
+    void predictUnconstraintMotion(btScalar seconds) override;
 
     /// Works out the sub-steps that each body needs in the step, and returns the most.
     int PlanSubSteps(btScalar seconds);
@@ -86,9 +87,10 @@ private:
     /// One sub-step of the groups among `groups` (of `GroupBit`s); the other bodies stand still meanwhile.
     void StepGroups(unsigned groups, btScalar seconds, const ContactListener& listener, int pass);
 
-    /// Calls `visit(fixtureA, fixtureB, point, manifold)` for every contact point.
-    template <class Visitor>
-    void ForEachContact(Visitor visit);
+    /// Calls `visit(fixtureA, fixtureB, point, manifold)` for every contact point of the manifolds that `among`
+    /// accepts.
+    template <class Filter, class Visitor>
+    void ForEachContact(Filter among, Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
     std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
