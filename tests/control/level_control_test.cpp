@@ -133,6 +133,28 @@ TEST(Settings, TheGearOnTheStartMenuOnlyOpensTheSettings) {
     EXPECT_THAT(game.EventNames(), testing::Contains("level_started"));
 }
 
+/// Before its level has started there is nothing to restart: the HUD's restart stays out of the start menu, which
+/// it would show through, and a tap where it stands starts the level.
+TEST(HudRestart, ComesWithTheStartOfEachPlay) {
+    TestKolvark game;
+    game.AwaitMenu<LevelStartMenu>();
+    const Button& restart = *Ref(Ref(game.Flow().CurrentHud())->restartButton);
+    EXPECT_FALSE(restart.GetSceneObject().ActiveInHierarchy());
+    game.TapToPlay();
+    ASSERT_TRUE(restart.GetSceneObject().ActiveInHierarchy());
+    const Vector2 place = TestPointer::PositionOf(restart);
+    const auto restarts = [] { return std::ranges::count(TestGame::EventNames(), "Level_Restart"); };
+
+    game.Tap("Restart");
+    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(restarts(), 1);
+    EXPECT_FALSE(restart.GetSceneObject().ActiveInHierarchy());
+    game.finger.TapAt(place);
+    game.AwaitMenu<GameHud>();
+    EXPECT_EQ(restarts(), 1);
+    EXPECT_TRUE(restart.GetSceneObject().ActiveInHierarchy());
+}
+
 /// Analytics tell of a level's start once over all its tries until it is won: the fail screen's retry and the HUD's
 /// restart each begin a try that says nothing of its start, and only the loss is told as a failure.
 TEST(LevelAnalytics, TellTheStartOfALevelOnceUntilItIsWon) {

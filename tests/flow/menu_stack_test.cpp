@@ -65,6 +65,34 @@ TEST_F(MenuStackTest, AnImmediateOpenIsAnnouncedAtTheEndOfTheFrameAndAnImmediate
     EXPECT_FALSE(stack.PopUntil(nullptr));
 }
 
+TEST_F(MenuStackTest, AMenuClosedByTheEndOfItsPushIsNotToldOfItsOpeningAfterItsClose) {
+    struct Case {
+        const char* name;
+        BaseMenu* menu;
+        bool pushAnimated;
+        bool popAnimated;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"a", &a, true, true, {"a closing", "a blur"}},
+        {"b", &b, true, false, {}},
+        {"c", &c, false, true, {"c closing", "c blur"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        log.clear();
+        BaseMenu& menu = *test.menu;
+        stack.PushMenu(
+            menu, [&] { stack.PopMenuControlled(menu, end, test.popAnimated); }, test.pushAnimated);
+        engine.RunSeconds(1);
+        std::vector<std::string> expected = test.expected;
+        expected.push_back("end");
+        EXPECT_THAT(log, testing::ElementsAreArray(expected));
+        EXPECT_EQ(menu.CurrentState(), State::Closed);
+        EXPECT_THAT(stack.Menus(), IsEmpty());
+    }
+}
+
 TEST_F(MenuStackTest, PoppingUntilAnimatesAllButTheFirstAndEndsOnce) {
     Stack({&a, &b, &c});
     stack.PopUntil(&a, end, false);

@@ -6,6 +6,7 @@
 #include "meta/chests/chest_key.h"
 #include "meta/chests/chest_menu.h"
 #include "meta/chests/chest_progress.h"
+#include "platform/base/text.h"
 #include "platform/services/local_ads.h"
 #include "platform/services/remote_values.h"
 #include "platform/ui/canvas_group.h"
@@ -255,6 +256,21 @@ TEST_F(ChestRoom, NoThanksEndsTheRoomWithItsKeysGoneAndTheWinScreenGoesOn) {
     EXPECT_EQ(Keys(), 0);
     game.Tap("NoThanks");
     game.AwaitMenu<LevelStartMenu>();
+}
+
+TEST_F(ChestRoom, TheWinScreensCoinsGoOnFromWhereTheRoomLeftThem) {
+    Room();
+    const float before = Coins();
+    OpenChests(3);
+    ClaimIfShown();
+    game.Tap("AdPanel/NoThanks");
+    game.AwaitMenu<GameOverMenu>();
+    const float after = Coins();
+    ASSERT_GT(after, before) << "The room has paid coins.";
+    EXPECT_EQ(game.TextOf("Wallet"), ToText(after));
+    game.Tap("NoThanks");
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(game.TextOf("Wallet"), ToText(after)) << "Nothing is left to count.";
 }
 
 TEST_F(ChestRoom, QuittingInTheRoomKeepsWhatWasSpentAndWon) {

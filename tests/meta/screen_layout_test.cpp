@@ -1,6 +1,7 @@
 #include "control/menus/hud/steering_hint.h"
 #include "flow/items/item_set.h"
 #include "flow/market/base_market_menu.h"
+#include "flow/menus/game_hud.h"
 #include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
@@ -96,6 +97,19 @@ std::vector<std::string> Overlaps(const std::vector<const Component*>& these,
         }
     }
     return found;
+}
+
+/// Those of `elements` that are seen: shown, and not faded out by a group they are in.
+std::vector<const Component*> Seen(const std::vector<const Component*>& elements) {
+    std::vector<const Component*> seen;
+    for (const Component* element : elements) {
+        float alpha = element->GetSceneObject().ActiveInHierarchy() ? 1 : 0;
+        for (const Transform* at = &element->GetTransform(); at && alpha > 0; at = at->Parent()) {
+            if (const auto* group = at->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+        }
+        if (alpha > 0) seen.push_back(element);
+    }
+    return seen;
 }
 
 /// Brings the start menu's event button up for the first event.
@@ -249,6 +263,52 @@ TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
         game.RunSeconds(0.5f);
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+
+        // Nor do the icons of the event's items cover the names of their rows.
+        const Transform& panel = *Ref(Ref(Scene::FindFirst<SpecialEventMenu>())->GetTransform().Find("Panel"));
+        std::vector<const Component*> names, icons;
+        for (const char* row : {"Hands", "Weapons", "Scenery"}) {
+            const Transform& part = *Ref(panel.Find(row));
+            names.push_back(&RectTransform::Of(*Ref(part.Find("Caption"))));
+            for (const Transform* cell : Ref(part.Find("Grid"))->Children()) {
+                if (cell->GetSceneObject().ActiveSelf()) icons.push_back(&RectTransform::Of(*cell));
+            }
+        }
+        ASSERT_GE(icons.size(), 8u) << "the event's hands, its five weapons and its scenery";
+        EXPECT_THAT(Overlaps(names, icons), testing::IsEmpty());
+    }
+}
+
+/// On a bonus level the choice of weapons takes the place of the tap that starts it, and the hint of how to steer
+/// waits until the level has begun, as the choice and the start menu fade out.
+TEST(ScreenLayout, TheSteeringHintStaysClearOfABonusLevelsWeaponChoice) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 8});
+        TestScreen screen(size);
+        game.AwaitMenu<LevelStartMenu>();
+        const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
+        std::vector<const Component*> hint;
+        for (const char* part : {"Words", "Track", "Touch"})
+            hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
+        std::vector<const Component*> panels;
+        for (const MiniMarket* market : Scene::FindAll<MiniMarket>())
+            panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
+
+        game.RunSeconds(1);
+        screen.Draw();
+        ASSERT_FALSE(Seen(panels).empty()) << "the choice shows";
+        EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+
+        game.RunSeconds(1.5f);  // Until its way out has come.
+        EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+        game.finger.Tap("NoThanks/NoThanks");
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrame();
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
+        }
+        ASSERT_TRUE(game.Top<GameHud>());
+        EXPECT_FALSE(Seen(hint).empty()) << "the hint shows once the level has begun";
     }
 }
 

@@ -93,7 +93,7 @@ void BaseMenu::SetEnabled(bool enabled) {
     }
     Behaviour& waiter = _menuManager ? static_cast<Behaviour&>(*_menuManager) : *this;
     waiter.AtEndOfFrame([self = Ref(this)] {
-        if (self && self->_state != State::Closed) self->OnOpen();
+        if (self) self->AnnounceOpen();
     });
 }
 
@@ -124,7 +124,12 @@ void BaseMenu::EndAnimation(bool completed, State reached) {
     _lastAnim = {};
     if (completed) SetCurrentState(reached);
     if (const RoutineFinish onFinish = std::exchange(_onFinish, {})) onFinish(true, completed);
-    if (completed && reached == State::Open) OnOpen();
+    if (completed && reached == State::Open) AnnounceOpen();
+}
+
+void BaseMenu::AnnounceOpen() {
+    // Whoever heard of the opening first may have closed the menu already, and its close has then been told.
+    if (_state == State::Open) OnOpen();
 }
 
 }  // namespace Varkel

@@ -105,6 +105,7 @@ private:
     void RefreshRaycaster();
     void PlayAnimation(AnimatorId animation, RoutineFinish end);
     void EndAnimation(bool completed, State reached);
+    void AnnounceOpen();
 
     std::vector<ExtensionReference> _extensions;
     Ref<UI::MenuManager> _menuManager;

@@ -21,6 +21,8 @@ class ChestMenuHandle {
 
     /// Calls `onFinish` at once or, when the room is due, after it has been shown over the opened `menu` and closed.
     void Prepare(BaseMenu& menu, std::function<void()> onFinish);
+    /// Whether the room that the last `Prepare` found due is still to come or shown.
+    bool IsRoomPending() const { return bool(_onFinish); }
 
 private:
     void OpenRoom(BaseMenu& menu);

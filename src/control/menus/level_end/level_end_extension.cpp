@@ -58,14 +58,18 @@ void LevelEndExtension::ShowInterstitial(std::function<void()> onFinish) {
 }
 
 void LevelEndExtension::BeginAnimations() {
+    // A room that is not due calls back at once, before this is known.
+    _chestRoomShown = false;
     chestMenuHandler.Prepare(*gameOverMenu, [this] {
         if (!_player) return;
+        if (_chestRoomShown) scoreAnimation->StartFromCurrent();
         RoutineManager& routines = _player->GetRoutineManager();
         routines.DoAction([this] { _declineButton->GetSceneObject().SetActive(true); }, _declineDelay);
         routines.DoAction([this](bool completed) {
             if (completed && giftExtension) giftExtension->PlayAnimationIfNecessary();
         });
     });
+    _chestRoomShown = chestMenuHandler.IsRoomPending();
 }
 
 void LevelEndExtension::Claim(const std::string& eventName, AGameContext::ClaimCallback onResult) {

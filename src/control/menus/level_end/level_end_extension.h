@@ -60,6 +60,7 @@ private:
     float _declineDelay = 0;
     bool _showInterstitialBeforeClaim = false;
     bool _isLeaving = false;
+    bool _chestRoomShown = false;
 };
 
 }  // namespace Varkel::Kolvark

@@ -23,6 +23,12 @@ void ScoreAnimation::Prepare(BaseMenu& menu) {
     if (autoUpdate) _player->OnScoreChange.Renew(this, &ScoreAnimation::OnScoreChange);
 }
 
+void ScoreAnimation::StartFromCurrent() {
+    _count.Stop();
+    _preLevelScore = TotalScore();
+    levelText->text = ToText(_preLevelScore);
+}
+
 void ScoreAnimation::Play() {
     _targetScore = TotalScore();
     _count.Stop();

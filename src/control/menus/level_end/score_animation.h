@@ -20,6 +20,9 @@ class ScoreAnimation : public MenuExtension {
     bool autoUpdate = false;
 
     void Prepare(BaseMenu& menu) override;
+    /// Shows the coins as they are now and counts on from there: another screen, such as the chest room, has shown
+    /// them since, with this level's coins among them.
+    void StartFromCurrent();
     void Play();
     void UpdateAnimation(float progress);
 
