@@ -556,8 +556,9 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
         if (prop && distance(prop) <= distance(enemy)) return prop;
     }
 
-    // A prop that is let go of over the enemies is fetched by a hand that holds nothing.
-    if (!hand.joint.Holded()) {
+    // A prop that is let go of over the enemies is fetched by a hand that holds nothing; one that carries a weapon,
+    // which it took up on an enemy that it caught, uses that on the rest instead.
+    if (!hand.joint.Holded() && !hand.EquippedWeapon()) {
         if (const Component* prop = Nearest(_droppers, position, _givenUp.Get())) return prop;
     }
 
