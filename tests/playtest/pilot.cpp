@@ -4,6 +4,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "characters/hazards/cactus.h"
+#include "characters/hazards/kill_character_on_collision.h"
 #include "characters/hazards/sticky_wall.h"
 #include "control/pickups/collectable_health.h"
 #include "core/effects/a_reusable_item.h"
@@ -449,6 +450,8 @@ void Pilot::Survey() {
     Collect<FestFinish>(*_level, _targets);
     _gatherers.clear();
     Collect<MultipleHold>(*_level, _gatherers);
+    _killers.clear();
+    Collect<KillCharacterOnCollision>(*_level, _killers);
     _droppers.clear();
     Collect<ParaSacilma>(*_level, _droppers);
     _cashMachines.clear();
@@ -541,18 +544,33 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
     if (!carriesAProp) {
         if (const Component* prop = Nearest(props, position, _givenUp.Get())) return prop;
     }
-    // A prop that picks up whoever it touches is fetched too, swept through the enemies that do not hang from it yet,
-    // and then taken with its load to a finisher.
+    // A prop that picks up whoever it touches is fetched too, unless an enemy stands nearer, swept through the enemies
+    // that do not hang from it yet, and then taken with its load to a finisher.
     const auto* gatherer = dynamic_cast<MultipleHold*>(hand.joint.Holded());
+    const Component* enemy = NearestEnemy(gatherer, position);
+    const auto distance = [&](const Component* one) {
+        return one ? Distance(one->GetTransform().Position(), position) : kInfinity;
+    };
     if (!gatherer && !carriesAProp) {
-        if (const Component* prop = Nearest(_gatherers, position, _givenUp.Get())) return prop;
+        const Component* prop = Nearest(_gatherers, position, _givenUp.Get());
+        if (prop && distance(prop) <= distance(enemy)) return prop;
     }
 
-    // A prop that is let go of over the enemies is fetched by a hand that holds nothing.
-    if (!hand.joint.Holded()) {
+    // A prop that is let go of over the enemies is fetched by a hand that holds nothing; one that carries a weapon,
+    // which it took up on an enemy that it caught, uses that on the rest instead.
+    if (!hand.joint.Holded() && !hand.EquippedWeapon()) {
         if (const Component* prop = Nearest(_droppers, position, _givenUp.Get())) return prop;
     }
 
+    if (!gatherer) return enemy;
+    // Its load goes where whoever touches it dies, where the level has such a place, once that is nearer than the next
+    // enemy to pick up.
+    const Component* end = Nearest(_killers.empty() ? _finishers : _killers, position, _givenUp.Get());
+    if (!enemy || (HasALoad(*gatherer) && distance(end) < distance(enemy))) return end;
+    return enemy;
+}
+
+const Component* Pilot::NearestEnemy(const MultipleHold* gatherer, Vector3 position) const {
     std::vector<const Rigidbody*> hips;
     if (const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam)) {
         for (const Ref<HoldableCharacter>& enemy : *enemies) {
@@ -561,8 +579,14 @@ const Component* Pilot::ChooseGoal(Hand& hand) const {
             hips.push_back(&enemy->bodyReferences.Hip());
         }
     }
-    if (gatherer && hips.empty()) return Nearest(_finishers, position, _givenUp.Get());
     return Nearest(hips, position, _givenUp.Get());
+}
+
+bool Pilot::HasALoad(const MultipleHold& gatherer) const {
+    const auto* enemies = CharacterData::GetForPlayer(*_level).GetCharacters(kEnemyTeam);
+    return enemies && std::ranges::any_of(*enemies, [&](const Ref<HoldableCharacter>& enemy) {
+               return enemy && !enemy->IsDead() && gatherer.LimbOf(*enemy);
+           });
 }
 
 /// The free direction that is closest to `offset`.

@@ -8,7 +8,8 @@
 
 namespace Varkel::Kolvark {
 class HandCharacter;
-}
+class MultipleHold;
+}  // namespace Varkel::Kolvark
 
 namespace Varkel::Playtest {
 
@@ -50,6 +51,10 @@ private:
     std::vector<const Component*> CourseMoney() const;
 
     const Component* ChooseGoal(Hand& hand) const;
+    /// The nearest enemy that can be picked up, and is not yet on `gatherer`.
+    const Component* NearestEnemy(const Kolvark::MultipleHold* gatherer, Vector3 position) const;
+    /// Whether a living enemy hangs from `gatherer`.
+    bool HasALoad(const Kolvark::MultipleHold& gatherer) const;
     const Component* ChooseGate(const Hand& hand) const;
     Vector3 AvoidObstacles(const Hand& hand, const Component& goal, Vector3 offset) const;
     void Steer(Vector2 steering);
@@ -75,6 +80,8 @@ private:
     std::vector<Ref<Component>> _targets;
     /// Props that pick up whoever they touch, to be carried on to a finisher.
     std::vector<Ref<Component>> _gatherers;
+    /// Surfaces on which whoever touches them dies.
+    std::vector<Ref<Component>> _killers;
     /// Props that drop on whoever they are let go of over.
     std::vector<Ref<Component>> _droppers;
     /// Cash machines in front of the machines behind them.
