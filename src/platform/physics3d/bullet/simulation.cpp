@@ -73,7 +73,14 @@ bool ObjectsMeet(const btCollisionObject* a, const btCollisionObject* b) {
            b->hasContactResponse() && LabelsMeet(a, b) && a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
+bool SweptContinuously(const btCollisionObject* object) {
+    return object->getCcdSquareMotionThreshold() != 0;
+}
+
 /// Filters pairs in the narrow phase, so that layers, joints and the kinematic flag can change at any time.
+///
+/// Whether two objects meet can change only between steps, so it is asked once a step of the pairs where nothing
+/// moves: a step takes many passes, and most of its pairs lie still in most of them.
 class Dispatcher final : public btCollisionDispatcher {
 public:
     explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
@@ -81,19 +88,38 @@ public:
         setNearCallback(Collide);
     }
 
+    /// From here until `EndStep` the objects' flags, layers and joints stay as they are.
+    void BeginStep() { _withinStep = true; }
+    void EndStep() { _withinStep = _pairsChecked = false; }
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override {
+        btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+        _pairsChecked = _withinStep;
+    }
+
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return a->isActive() || b->isActive();
     }
 
-    // Continuous detection asks this before it sweeps against an object.
-    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override { return ObjectsMeet(a, b); }
+    // Continuous detection asks this before it sweeps against an object, but predicts contacts with objects that do
+    // not meet all the same, and the islands leave those out by asking again. Every other contact belongs to a pair
+    // that met when it was last dispatched.
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (_pairsChecked && !SweptContinuously(a) && !SweptContinuously(b)) return true;
+        return ObjectsMeet(a, b);
+    }
 
 private:
     static void Collide(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
         const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        // A pair where nothing is awake is left as it is, but for the contacts of one that no longer meets.
-        if (!pair.m_algorithm && !a->isActive() && !b->isActive()) return;
+        // A pair where nothing is awake is left as it is, but for the contacts of one that no longer meets, which
+        // the first pass of a step has dropped.
+        if ((!pair.m_algorithm || static_cast<Dispatcher&>(dispatcher)._pairsChecked) && !a->isActive() &&
+            !b->isActive()) {
+            return;
+        }
         if (ObjectsMeet(a, b)) {
             defaultNearCallback(pair, dispatcher, info);
         } else if (pair.m_algorithm) {
@@ -101,6 +127,10 @@ private:
             dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
         }
     }
+
+    bool _withinStep = false;
+    /// Every pair that no longer meets has lost its contacts in this step.
+    bool _pairsChecked = false;
 };
 
 /// Bullet's tree without its running re-balancing, which orders nodes by address and so makes no two runs alike.
@@ -176,6 +206,7 @@ void Simulation::ForEachContact(Filter among, Visitor visit) {
 
 void Simulation::Step(btScalar seconds, std::span<const Move> moves, const ContactListener& listener) {
     for (int i = 0; i < m_collisionObjects.size(); ++i) Label(*m_collisionObjects[i]);
+    static_cast<Dispatcher&>(*dispatcher).BeginStep();
     for (const Move& move : moves) {
         btVector3 velocity, spin;
         btTransformUtil::calculateVelocity(move.body->getWorldTransform(), move.goal, seconds, velocity, spin);
@@ -219,6 +250,7 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
     }
     clearForces();
     releasePredictiveContacts();  // They point at bodies, which may be gone before the next step.
+    static_cast<Dispatcher&>(*dispatcher).EndStep();
 }
 
 void Simulation::MoveKinematics(std::span<const Move> moves, int subStepsLeft) {
