@@ -8,6 +8,7 @@
 #include "hand/weapons/carried/laser_weapon.h"
 #include "hand/weapons/carried/nunchaku_weapon.h"
 #include "hand/weapons/carried_weapon_manager.h"
+#include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "hand/weapons/power_ups/hit_power_up.h"
 #include "hand/weapons/weapon_manager.h"
 #include "meta/quests/quest_progress.h"
@@ -298,6 +299,32 @@ TEST(Weapons, AShownWeaponBorrowsTheLevelForAMoment) {
     game.RunSeconds(1);
     EXPECT_FALSE(shown);
     ExpectControlIsBack(game);
+}
+
+TEST(Weapons, AShownPowerUpPresentsItsWeaponWithoutASecondHandButItsUseHasOne) {
+    HandGame game;
+    WeaponManager& manager = *game.Hand().GetComponent<WeaponManager>();
+    const auto dressedHands = [](const BaseWeaponPowerUp& powerUp) {
+        int dressed = 0;
+        for (const SecondHandSkinManager* extra : powerUp.GetComponentsInChildren<SecondHandSkinManager>()) {
+            if (extra->GetAnimator()) ++dressed;
+        }
+        return dressed;
+    };
+    for (const char* name : {"Chainsaw", "Shock", "Golf", "KissOfDeath"}) {
+        SCOPED_TRACE(name);
+        manager.ShowWeapon(HandGame::Weapons(), HandGame::WeaponId(name));
+        const Ref<BaseWeaponPowerUp> shown = game.Find<BaseWeaponPowerUp>();
+        ASSERT_FALSE(shown->GetComponentsInChildren<SecondHandSkinManager>().empty());
+        game.RunSeconds(0.6f);
+        EXPECT_EQ(dressedHands(*shown), 0);
+        ASSERT_TRUE(game.RunUntil([&] { return !shown; }, 3));
+    }
+    game.Catch();
+    game.Choose(HandGame::WeaponId("Chainsaw"));
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(dressedHands(*Ref(game.Find<BaseWeaponPowerUp>())), 1)
+        << "The saw is held in a hand of the player's skin.";
 }
 
 TEST(CarriedWeapon, TheMalletGrabsWhatItTouchesAndTurnsIntoItsPowerUp) {
