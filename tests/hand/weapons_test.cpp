@@ -16,6 +16,7 @@
 #include "platform/physics3d/joint.h"
 #include "platform/services/ad_card.h"
 #include "platform/services/local_ads.h"
+#include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/widgets/label.h"
 #include "support/test_screen.h"
 
@@ -287,6 +288,25 @@ TEST(Weapons, ARestartInTheMiddleLeavesTheNextPlayClean) {
         ExpectControlIsBack(game);
         game.Catch();
     }
+}
+
+TEST(Weapons, TheMenuHoldsAButtonForEveryWeaponOfTheCatalogueInItsPanel) {
+    HandGame game;  // Who owns them all.
+    game.Catch();
+    game.RunSeconds(0.5f);
+    const Transform& panel = *Ref(game.Menu())->GetTransform().Find("Panel");
+    const Rect room = RectTransform::Of(panel.GetSceneObject()).ScreenRect();
+    int shown = 0;
+    for (int i = 0; i < panel.ChildCount(); ++i) {
+        SceneObject& button = panel.GetChild(i).GetSceneObject();
+        if (!button.ActiveInHierarchy()) continue;
+        ++shown;
+        const Rect rect = RectTransform::Of(button).ScreenRect();
+        EXPECT_TRUE(rect.x >= room.x - 0.5f && rect.XMax() <= room.XMax() + 0.5f && rect.y >= room.y - 0.5f &&
+                    rect.YMax() <= room.YMax() + 0.5f)
+            << "Button " << i << " lies outside the panel, where the advertisement bar covers it.";
+    }
+    EXPECT_EQ(shown, HandGame::Weapons().items.Count());
 }
 
 TEST(Weapons, AShownWeaponBorrowsTheLevelForAMoment) {
