@@ -47,6 +47,7 @@ TEST(PlayAreaView, ShowsTheHandWithTheGlovesAndNobodyInReachAndLetsItFlyBack) {
         view.Watch(game, 7);  // Straight at the far edge, and on.
         EXPECT_TRUE(view.EverPastTheEdge());
         view.ExpectAlwaysShown();
+        EXPECT_GE(view.LeastGround(), 0.2f) << "Past the edge the view looks down at the ground, not out at the sky.";
         EXPECT_TRUE(game.Hand().EquippedWeapon()) << "Nobody was in reach, so the gloves are still on.";
         EXPECT_TRUE(view.SteerBackToTheMiddle(game, 4));
     }

@@ -8,6 +8,7 @@
 #include "hand/weapons/carried/laser_weapon.h"
 #include "hand/weapons/carried/nunchaku_weapon.h"
 #include "hand/weapons/carried_weapon_manager.h"
+#include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "hand/weapons/power_ups/hit_power_up.h"
 #include "hand/weapons/weapon_manager.h"
 #include "meta/quests/quest_progress.h"
@@ -15,6 +16,7 @@
 #include "platform/physics3d/joint.h"
 #include "platform/services/ad_card.h"
 #include "platform/services/local_ads.h"
+#include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/widgets/label.h"
 #include "support/test_screen.h"
 
@@ -288,6 +290,25 @@ TEST(Weapons, ARestartInTheMiddleLeavesTheNextPlayClean) {
     }
 }
 
+TEST(Weapons, TheMenuHoldsAButtonForEveryWeaponOfTheCatalogueInItsPanel) {
+    HandGame game;  // Who owns them all.
+    game.Catch();
+    game.RunSeconds(0.5f);
+    const Transform& panel = *Ref(game.Menu())->GetTransform().Find("Panel");
+    const Rect room = RectTransform::Of(panel.GetSceneObject()).ScreenRect();
+    int shown = 0;
+    for (int i = 0; i < panel.ChildCount(); ++i) {
+        SceneObject& button = panel.GetChild(i).GetSceneObject();
+        if (!button.ActiveInHierarchy()) continue;
+        ++shown;
+        const Rect rect = RectTransform::Of(button).ScreenRect();
+        EXPECT_TRUE(rect.x >= room.x - 0.5f && rect.XMax() <= room.XMax() + 0.5f && rect.y >= room.y - 0.5f &&
+                    rect.YMax() <= room.YMax() + 0.5f)
+            << "Button " << i << " lies outside the panel, where the advertisement bar covers it.";
+    }
+    EXPECT_EQ(shown, HandGame::Weapons().items.Count());
+}
+
 TEST(Weapons, AShownWeaponBorrowsTheLevelForAMoment) {
     HandGame game;
     game.Hand().GetComponent<WeaponManager>()->ShowWeapon(HandGame::Weapons(), kMallet);
@@ -298,6 +319,32 @@ TEST(Weapons, AShownWeaponBorrowsTheLevelForAMoment) {
     game.RunSeconds(1);
     EXPECT_FALSE(shown);
     ExpectControlIsBack(game);
+}
+
+TEST(Weapons, AShownPowerUpPresentsItsWeaponWithoutASecondHandButItsUseHasOne) {
+    HandGame game;
+    WeaponManager& manager = *game.Hand().GetComponent<WeaponManager>();
+    const auto dressedHands = [](const BaseWeaponPowerUp& powerUp) {
+        int dressed = 0;
+        for (const SecondHandSkinManager* extra : powerUp.GetComponentsInChildren<SecondHandSkinManager>()) {
+            if (extra->GetAnimator()) ++dressed;
+        }
+        return dressed;
+    };
+    for (const char* name : {"Chainsaw", "Shock", "Golf", "KissOfDeath"}) {
+        SCOPED_TRACE(name);
+        manager.ShowWeapon(HandGame::Weapons(), HandGame::WeaponId(name));
+        const Ref<BaseWeaponPowerUp> shown = game.Find<BaseWeaponPowerUp>();
+        ASSERT_FALSE(shown->GetComponentsInChildren<SecondHandSkinManager>().empty());
+        game.RunSeconds(0.6f);
+        EXPECT_EQ(dressedHands(*shown), 0);
+        ASSERT_TRUE(game.RunUntil([&] { return !shown; }, 3));
+    }
+    game.Catch();
+    game.Choose(HandGame::WeaponId("Chainsaw"));
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(dressedHands(*Ref(game.Find<BaseWeaponPowerUp>())), 1)
+        << "The saw is held in a hand of the player's skin.";
 }
 
 TEST(CarriedWeapon, TheMalletGrabsWhatItTouchesAndTurnsIntoItsPowerUp) {

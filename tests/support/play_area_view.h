@@ -23,6 +23,8 @@ public:
     bool EverPastTheEdge() const { return _pastTheEdge; }
     /// Every frame looked at showed the hand, and some ground.
     void ExpectAlwaysShown() const;
+    /// The smallest share of a view looked at that was ground.
+    float LeastGround() const { return _leastGround; }
 
 private:
     int _frames = 0;

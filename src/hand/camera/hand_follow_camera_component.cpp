@@ -24,6 +24,12 @@ float HandRoomDegrees(const Camera& camera) {
     return kHandRoom * std::atan(halfHeight * std::min(camera.Aspect(), 1.f)) * kRad2Deg;
 }
 
+/// Degrees above the middle of a view from `pose` at which `point` is seen, in the plane of the view's up and forward.
+float Elevation(const Pose& pose, Vector3 point) {
+    const Vector3 local = Inverse(pose.rotation) * (point - pose.position);
+    return std::atan2(local.y, local.z) * kRad2Deg;
+}
+
 }  // namespace
 
 VARKEL_COMPONENT(HandFollowCameraComponent, rotation, moveForce, angularMoveForce, followOffset);
@@ -58,6 +64,7 @@ void HandFollowCameraComponent::Data::Update(Pose& pose) {
     pose = {CameraMotion::CameraApproach(target.position, pose.position, Vector3(moveForce), old.position, dt),
             CameraMotion::ApproachRotation(target.rotation, pose.rotation, angularMoveForce, old.rotation, dt)};
     KeepTheHandInView(pose);
+    KeepTheGroundInView(pose);
 }
 
 /// Position and rotation close in on their own, so when the view swings far round, as when the hand comes back from a
@@ -83,6 +90,22 @@ void HandFollowCameraComponent::Data::KeepTheHandInView(Pose& pose) const {
     const Vector3 turned = turn * forward;
     // Level, unless it looks straight down, where its heading is anyone's guess.
     pose.rotation = std::abs(turned.y) < kSteepest ? LookRotation(turned, kUp) : turn * pose.rotation;
+}
+
+/// Past an edge the hand flies on over nothing until it has turned back, and a view along its heading would show little
+/// but sky meanwhile. Then the view tips down, by the least angle that brings the nearest ground up to its middle, so
+/// that the lower half of it is ground, but never so far that the hand leaves its upper part. Over the ground, and
+/// wherever the nearest ground is seen above the middle already, this does nothing.
+void HandFollowCameraComponent::Data::KeepTheGroundInView(Pose& pose) const {
+    const Camera* camera = _camera->GetComponentInChildren<Camera>();
+    const HandCharacter* hand = _target->GetComponent<HandCharacter>();
+    if (!camera || !hand || hand->OnGround()) return;
+    const std::optional<Vector3> ground = hand->gameAreaChecker.NearestGround();
+    if (!ground) return;
+    const float below = -Elevation(pose, *ground);
+    if (below <= 0 || below >= kBehind) return;
+    const float handRoom = kHandRoom * camera->fieldOfView / 2 - Elevation(pose, _target->GetTransform().Position());
+    pose.rotation = pose.rotation * Euler(Clamp(handRoom, 0.f, below), 0, 0);
 }
 
 /// From the transform, which moves smoothly between the body's steps.

@@ -45,6 +45,7 @@ class HandFollowCameraComponent : public ComponentKind<HandFollowCameraComponent
     private:
         Pose TargetPose() const;
         void KeepTheHandInView(Pose& pose) const;
+        void KeepTheGroundInView(Pose& pose) const;
 
         Pose _oldPose;
         Ref<Rigidbody> _target;

@@ -69,6 +69,11 @@ void GameAreaChecker::PutDown() {
     _chr->moveModule.FaceTo(-forward);
 }
 
+std::optional<Vector3> GameAreaChecker::NearestGround() const {
+    if (!_lastTouchedCollider.collider) return std::nullopt;
+    return _lastTouchedCollider.closestPoint;
+}
+
 void GameAreaChecker::TriggerStay(TriggerStayCallback&, Collider& other) {
     const bool isLoose = other.AttachedBody() && !other.AttachedBody()->IsKinematic();
     if (other.IsTrigger() || isLoose || !other.GetSceneObject().HasTag(groundTag)) return;

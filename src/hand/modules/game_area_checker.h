@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/glue/contact_callbacks.h"
@@ -31,6 +32,8 @@ class GameAreaChecker : public TriggerStayListener {
     /// The hand has been put down somewhere new: that is its safe place now, and when no ground lies a little way
     /// ahead of it, it turns around to fly back over the ground.
     void PutDown();
+    /// The point of the nearest ground that is closest to the hand, once the hand has met any ground.
+    std::optional<Vector3> NearestGround() const;
 
 private:
     /// The nearest ground that the sphere has touched.

@@ -16,7 +16,11 @@ VARKEL_FIELDS(SecondHandSkinManager, skinAnchor, skinSet, skinChangeEffect, over
 
 void SecondHandSkinManager::OnCreate() {
     if (auto* powerUp = GetComponentInParent<BaseWeaponPowerUp>()) {
-        powerUp->NotifyOnStart([this](BaseWeaponPowerUp& started) { Init(started.Hand()); });
+        // A power-up that is only shown presents its weapon alone: dressed, this hand would be a second hand of the
+        // player's own beside the hand.
+        powerUp->NotifyOnStart([this](BaseWeaponPowerUp& started) {
+            if (!started.IsShownOnly()) Init(started.Hand());
+        });
     }
 }
 

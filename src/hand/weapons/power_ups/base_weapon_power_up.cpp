@@ -35,6 +35,7 @@ void BaseWeaponPowerUp::UsePowerUp(WeaponManager& manager) {
 
 void BaseWeaponPowerUp::ShowWeapon(WeaponManager& manager) {
     Bind(manager);
+    _shownOnly = true;
     showOffModule.Start(*this);
     HandleListeners();
 }

@@ -44,6 +44,8 @@ class BaseWeaponPowerUp : public MiniGameBehaviour, public IWeaponPowerUp {
     /// Gives the level and the hand back.
     void FinishDirect();
     bool IsFinishing() const { return _finishing; }
+    /// Started by `ShowWeapon`: presented, with nobody to use it on.
+    bool IsShownOnly() const { return _shownOnly; }
 
     virtual Transform& WeaponTr() const = 0;
 
@@ -84,6 +86,7 @@ private:
     Vector3 _handPos = kZero;
     bool _finishing = false;
     bool _started = false;
+    bool _shownOnly = false;
 };
 
 }  // namespace Varkel::Kolvark
