@@ -141,9 +141,16 @@ void CanvasShader::Draw(const CanvasMesh& mesh, const Matrix4& toClip, bool dept
 
     for (const CanvasMesh::Batch& batch : mesh.Batches()) {
         depthTest&& batch.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-        // Slots left over get white, so that none still holds a picture that is being drawn into.
-        for (size_t slot = 0; slot < CanvasMesh::kPictureSlots; ++slot)
-            device.Bind(slot < batch.pictures.size() ? batch.pictures[slot] : nullptr, int(slot));
+        if (batch.pictures.empty()) device.Bind(nullptr, 0);
+        for (size_t slot = 0; slot < CanvasMesh::kPictureSlots; ++slot) {
+            if (slot < batch.pictures.size()) {
+                device.Bind(batch.pictures[slot], int(slot));
+            } else if (slot > 0) {
+                // No texture at all: cheap to sample, and no slot keeps a picture that may be being drawn into.
+                glActiveTexture(GL_TEXTURE0 + GLenum(slot));
+                glBindTexture(GL_TEXTURE_2D, 0);
+            }
+        }
         _resources->indices.Upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
         device.DrawElements(int(batch.indices.size()), 0);
     }
