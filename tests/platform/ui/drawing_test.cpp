@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/debug/debug_gui.h"
 #include "platform/ui/debug/log_viewer.h"
+#include "platform/ui/draw/canvas_mesh.h"
 #include "platform/ui/text/text_3d.h"
 #include "platform/ui/widgets/image.h"
 #include "platform/ui/widgets/label.h"
@@ -197,7 +198,50 @@ TEST_F(MenuPicture, BatchingKeepsTheOrderOfWhatOverlaps) {
             "C": { "rect": { "size": [100, 100] }, "image": { "sprite": "icons/plus", "color": "#0000FF" } },
             "D": { "rect": { "position": [0, 600] }, "icon": "icons/plus" })");
     EXPECT_THAT(At(0, 0), IsColor("#0000FF"));
-    EXPECT_EQ(screen.DrawCalls(), 3);
+    EXPECT_EQ(screen.DrawCalls(), 1) << "their pictures share a call";
+}
+
+TEST_F(MenuPicture, CanvasesWithManyPicturesShareACallAndLookAsWhenDrawnApart) {
+    const char* allIcons[] = {"ad",   "back",  "cart", "check", "chest", "clock", "close", "coin",
+                              "gift", "heart", "home", "key",   "lock",  "pause", "play",  "star"};
+    static_assert(std::size(allIcons) > CanvasMesh::kPictureSlots);
+    // One more than a call can sample.
+    const std::span icons = std::span(allIcons).first(CanvasMesh::kPictureSlots + 1);
+    Draw(R"("Empty": {})");
+    std::vector<Ref<SceneObject>> canvases;
+    std::vector<Vector2Int> middles;  // In pixels.
+    for (int i = 0; i < std::ssize(icons); ++i) {
+        const Vector2Int position(-360 + i % 4 * 240, -360 + i / 4 * 240);
+        canvases.emplace_back(engine.Spawn(fmt::format(R"({{ "extends": "templates/ui/canvas", "children": {{
+              "Icon": {{ "rect": {{ "position": [{}, {}], "size": [200, 200] }}, "image": {{ "sprite": "icons/{}" }} }} }} }})",
+                                                       position.x, position.y, icons[i])));
+        middles.push_back(Vector2Int(270, 480) + position / 2);
+    }
+    const auto draw = [&](int canvasDrawCalls) {
+        engine.RunFrame();
+        const Bitmap picture = screen.Draw();
+        EXPECT_EQ(Engine::Get<Graphics>().GetStatistics().canvasDrawCalls, canvasDrawCalls);
+        return picture;
+    };
+    draw(2);
+    canvases.back()->SetActive(false);
+    const Bitmap together = draw(1);
+
+    constexpr int kHalfCell = 60;
+    for (size_t i = 0; i + 1 < canvases.size(); ++i) {
+        for (size_t other = 0; other + 1 < canvases.size(); ++other) canvases[other]->SetActive(other == i);
+        const Bitmap apart = draw(1);
+        int lit = 0;
+        int differing = 0;
+        for (int y = middles[i].y - kHalfCell; y < middles[i].y + kHalfCell; ++y) {
+            for (int x = middles[i].x - kHalfCell; x < middles[i].x + kHalfCell; ++x) {
+                lit += apart.At(x, y).r > 128;
+                differing += apart.At(x, y) != together.At(x, y);
+            }
+        }
+        EXPECT_GT(lit, 500) << icons[i];
+        EXPECT_EQ(differing, 0) << icons[i];
+    }
 }
 
 TEST_F(MenuPicture, FullMenusTakeFewDrawCalls) {

@@ -439,6 +439,9 @@ void ScenePainter::PaintItems(std::span<const Step> steps) {
                 }
                 item.joined(_list->GetView(), _joined);
             }
+            // A callback may have bound its own textures over the shadow map.
+            glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+            glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
             PrepareForCallback(/*depthTest=*/true);
             continue;
         }

@@ -22,13 +22,21 @@ struct CanvasVertex {
     Vector4 shape;
     /// Kind, edge softness, greyness.
     Vector3 style;
+    /// Which of its batch's pictures a picture samples. The mesh sets it.
+    float slot = 0;
 };
 
 /// The triangles of one canvas, gathered into as few batches as their overlaps allow.
 class CanvasMesh {
 public:
+    /// The most pictures that one batch samples. Each one costs every pixel of the batch a lookup wherever the graphics
+    /// processor runs both sides of a branch, as the software one does, so a few is the trade; every graphics processor
+    /// has far more texture units than these and the glyphs take.
+    static constexpr size_t kPictureSlots = 4;
+
     struct Batch {
-        const Texture* picture = nullptr;  ///< None while the batch holds only boxes and glyphs.
+        /// In the order of their slots; empty while the batch holds only boxes and glyphs.
+        std::vector<const Texture*> pictures;
         bool depthTest = true;
         std::vector<uint32_t> indices;
         std::vector<Rect> covered;
@@ -47,7 +55,9 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
-    Batch& EarliestBatchFor(std::span<const Rect> areas, const Texture* picture, bool depthTest);
+    Batch& EarliestBatchFor(std::span<const Rect> areas, std::span<const Texture* const> pictures, bool depthTest);
+    /// The slot of `picture` in `batch`, which is given one if it has none yet.
+    static float SlotOf(Batch& batch, const Texture* picture);
 
     std::vector<CanvasVertex> _vertices;
     std::vector<Batch> _batches;
