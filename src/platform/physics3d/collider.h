@@ -88,20 +88,21 @@ private:
     void Push();
     void RemoveStaticObject();
 
+    // What every step reads comes first: a body refreshes its colliders several times a step, and the simulation
+    // reads the fixture of every contact.
     bool _isTrigger = false;
-    Ref<PhysicsMaterial> _material;
-
-    PhysicsWorld* _world = nullptr;  ///< While enabled.
+    bool _needsShape = true;
+    Placement _seenPlacement;
     Rigidbody* _body = nullptr;
     Bullet::Fixture _fixture;
+    PhysicsWorld* _world = nullptr;  ///< While enabled.
+    Ref<PhysicsMaterial> _material;
 
     Shape _shape;    ///< Relative to the object.
     Pose _mount;     ///< Of the object: relative to the body, or to the world without one.
     Vector3 _scale;  ///< That `_shape` was made for.
     Shape _worldShape;
     Bounds _worldBounds;
-    Placement _seenPlacement;
-    bool _needsShape = true;
 
     std::unique_ptr<btCollisionObject> _staticObject;
     Shape _staticShape;  ///< Keeps alive what `_staticObject` points at.

@@ -88,10 +88,15 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Simulate(float seconds) {
-    for (Rigidbody* body : _bodies) body->TakeOutsideWrites();
-    for (Collider* collider : _colliders) collider->Push();
+    // Each pass over the bodies brings their memory back in, so what can be done in one pass is. A body's own
+    // colliders are brought up to date by its push, and a body takes over what was written to its transform there:
+    // pushing the static colliders before reads neither.
+    for (Collider* collider : _colliders) {
+        if (!collider->_body || !collider->_body->_world) collider->Push();
+    }
     std::vector<Bullet::Simulation::Move> moves;
     for (Rigidbody* body : _bodies) {
+        body->TakeOutsideWrites();
         if (const auto goal = body->Push(seconds)) moves.push_back({body->_native.get(), Bullet::ToBullet(*goal)});
     }
     for (Joint* joint : _joints) joint->Push();
@@ -105,16 +110,23 @@ void PhysicsWorld::Simulate(float seconds) {
         _contacts.AddContact(*a.collider, *b.collider, contact, Bullet::FromBullet(impulse), subStep);
     });
 
-    for (Rigidbody* body : _bodies) body->Pull(seconds);
-    ShowBodies(1);
+    SortBodies();
+    for (Rigidbody* body : _bodies) {
+        body->Pull(seconds);
+        body->TakeOutsideWrites();
+    }
+    for (Rigidbody* body : _bodies) body->Show(1);
     _contacts.FinishStep(_colliders);
 }
 
+void PhysicsWorld::SortBodies() {
+    if (!std::exchange(_needsSorting, false)) return;
+    for (Rigidbody* body : _bodies) body->_depth = DepthOf(body->GetTransform());
+    std::ranges::stable_sort(_bodies, {}, &Rigidbody::_depth);
+}
+
 void PhysicsWorld::ShowBodies(float progress) {
-    if (std::exchange(_needsSorting, false)) {
-        for (Rigidbody* body : _bodies) body->_depth = DepthOf(body->GetTransform());
-        std::ranges::stable_sort(_bodies, {}, &Rigidbody::_depth);
-    }
+    SortBodies();
     // All of them first: once a parent is written, its children's transforms no longer tell who moved them.
     for (Rigidbody* body : _bodies) body->TakeOutsideWrites();
     for (Rigidbody* body : _bodies) body->Show(progress);

@@ -54,6 +54,7 @@ private:
     void Identify(Collider& collider);
 
     void Simulate(float seconds);
+    void SortBodies();
     void ShowBodies(float progress);
     void BreakJoints();
 

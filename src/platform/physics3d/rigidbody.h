@@ -162,41 +162,43 @@ private:
     void Pull(float seconds);
     void Show(float progress);
 
-    float _mass = 1;
-    float _drag = 0;
-    float _angularDrag = 0.05f;
-    bool _useGravity = true;
-    bool _isKinematic = false;
-    bool _detectCollisions = true;
-    FrozenAxes _frozenPosition, _frozenRotation;
-    RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
-    CollisionDetection _collisionDetection = CollisionDetection::Discrete;
+    // Every step passes over the bodies several times, and each pass brings their memory back in: what the steps use
+    // comes first and together, what drawing uses foremost, and what is seldom read last.
 
     // Reading the pose first takes over whatever was written to the transform.
     mutable Pose _pose, _previousPose;
+    bool _isKinematic = false;
+    bool _isLimb = false;
+    bool _useGravity = true;
+    mutable bool _needsPlacing = true;
+    RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
     mutable Pose _shownPose;  ///< What the transform held at `_shownVersion`.
     mutable std::optional<uint32_t> _shownVersion;
-    mutable bool _needsPlacing = true;
-    std::optional<Vector3> _goalPosition;
-    std::optional<Quaternion> _goalRotation;
-    std::optional<Pose> _journey;  ///< Where the step under way takes a kinematic body.
 
     Vector3 _velocity = kZero, _angularVelocity = kZero;
-    Vector3 _acceleration = kZero, _angularAcceleration = kZero;  ///< For the next step.
-    Vector3 _centerOfMass = kZero;
-    Vector3 _unitInertia = kOne;  ///< For a mass of 1, about the body's own axes.
-    float _minGyrationRadius = 0;
-    bool _isLimb = false;
-    bool _stopsAtScenery = false;
-
+    float _mass = 1;
     PhysicsWorld* _world = nullptr;  ///< While enabled, as is `_native`.
     std::unique_ptr<btRigidBody> _native;
+    Vector3 _centerOfMass = kZero;
+    Vector3 _acceleration = kZero, _angularAcceleration = kZero;  ///< For the next step.
+    Vector3 _unitInertia = kOne;                                  ///< For a mass of 1, about the body's own axes.
+    std::vector<Collider*> _colliders;
+    std::optional<Vector3> _goalPosition;
+    std::optional<Quaternion> _goalRotation;
+    float _drag = 0;
+    float _angularDrag = 0.05f;
+    FrozenAxes _frozenPosition, _frozenRotation;
+    bool _needsShape = true, _needsNativeShape = true, _needsSettings = true, _needsWaking = false;
+    std::optional<Pose> _journey;  ///< Where the step under way takes a kinematic body.
+
+    bool _detectCollisions = true;
+    CollisionDetection _collisionDetection = CollisionDetection::Discrete;
+    float _minGyrationRadius = 0;
+    bool _stopsAtScenery = false;
     std::vector<Shape> _nativeShapes;  ///< Keeps alive what `_native` points at.
     std::unique_ptr<btCompoundShape> _compound;
-    std::vector<Collider*> _colliders;
     std::vector<Joint*> _joints;  ///< Those that hold a constraint on `_native`.
     int _depth = 0;               ///< In the scene's tree.
-    bool _needsShape = true, _needsNativeShape = true, _needsSettings = true, _needsWaking = false;
 };
 
 }  // namespace Varkel
