@@ -43,7 +43,7 @@ private:
     Tracker _overlaps, _collisions;
     std::vector<Tracker::Change> _overlapChanges, _collisionChanges;
     std::vector<const Collider*> _forgotten;  ///< Since the last step finished.
-    /// The pair that `AddContact` was last told of, and its touch in `_collisions`.
+    /// The pair that `AddContact` was last told of, and its touch in `_collisions`, which holds until the next pair.
     std::pair<const Collider*, const Collider*> _lastPair;
     Touch* _lastTouch = nullptr;
 

@@ -49,5 +49,37 @@ TEST(TouchTracker, AForgottenPairEntersAnewWithoutAnExit) {
     EXPECT_TRUE(tracker.IsTouching(2, 3));
 }
 
+TEST(TouchTracker, KeepsEachPairOnceAndInOrderPastManyPairsInAStep) {
+    // Enough pairs to outgrow the lookup table several times, each touched three times in a scrambled order. A pair's
+    // data counts its touches in the low two bits and names its pair above them.
+    constexpr int kPairs = 1000;
+    TouchTracker<int> tracker;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < kPairs; ++i) {
+            const int a = (i * 7919) % kPairs;
+            int& data = tracker.Touch(2 * kPairs - a, a + 1);
+            data = a * 4 + data % 4 + 1;
+        }
+    }
+    std::vector<int> entered;
+    for (const auto& [phase, data] : tracker.Finish()) {
+        EXPECT_EQ(phase, TouchPhase::Enter);
+        entered.push_back(data);
+    }
+    std::vector<int> expected;
+    for (int a = 0; a < kPairs; ++a) expected.push_back(a * 4 + 3);
+    EXPECT_EQ(entered, expected);
+    EXPECT_TRUE(tracker.IsTouching(1, 2 * kPairs));
+    EXPECT_FALSE(tracker.IsTouching(1, 2));
+
+    // The next step starts empty: half the pairs stay, and the others leave first, in their order, with their data.
+    for (int a = kPairs - 2; a >= 0; a -= 2) tracker.Touch(a + 1, 2 * kPairs - a) = -a;
+    std::vector<std::pair<TouchPhase, int>> changes, expectedChanges;
+    for (const auto& [phase, data] : tracker.Finish()) changes.emplace_back(phase, data);
+    for (int a = 1; a < kPairs; a += 2) expectedChanges.emplace_back(TouchPhase::Exit, a * 4 + 3);
+    for (int a = 0; a < kPairs; a += 2) expectedChanges.emplace_back(TouchPhase::Stay, -a);
+    EXPECT_EQ(changes, expectedChanges);
+}
+
 }  // namespace
 }  // namespace Varkel
