@@ -4,6 +4,7 @@
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene/transform.h"
 #include "platform/ui/layout/rect_transform.h"
@@ -28,15 +29,25 @@ std::span<Component* const> ComponentsOf(const SceneObject& object) {
     return object.IsDestroyed() ? std::span<Component* const>() : object.Components();
 }
 
-void LayOutAxis(SceneObject& object, RectAxis axis) {
-    std::vector<std::pair<Component*, ILayoutController*>> controllers;
+struct Controller {
+    Component* component;
+    ILayoutController* controller;
+    bool arrangesChildren;
+};
+using Controllers = std::vector<Controller>;
+
+/// `controllers` is storage that the whole walk reuses, so that a shown canvas is laid out without allocating.
+void LayOutAxis(SceneObject& object, RectAxis axis, Controllers& controllers) {
+    controllers.clear();
     for (Component* component : ComponentsOf(object)) {
-        if (auto* controller = As<ILayoutController>(*component)) controllers.emplace_back(component, controller);
+        if (auto* controller = As<ILayoutController>(*component))
+            controllers.push_back({component, controller, controller->ArrangesChildren()});
     }
-    std::ranges::stable_sort(controllers, {}, [](const auto& pair) { return pair.second->ArrangesChildren(); });
-    for (const auto& [component, controller] : controllers) {
-        if (!component->Enabled()) continue;
-        axis == kHorizontal ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
+    for (const bool arranging : {false, true}) {
+        for (const auto& [component, controller, arrangesChildren] : controllers) {
+            if (arrangesChildren != arranging || !component->Enabled()) continue;
+            axis == kHorizontal ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
+        }
     }
     if (axis == kVertical) {
         for (Component* component : ComponentsOf(object)) {
@@ -47,7 +58,7 @@ void LayOutAxis(SceneObject& object, RectAxis axis) {
         }
     }
     for (Transform* child : object.GetTransform().Children()) {
-        if (child->GetSceneObject().ActiveSelf()) LayOutAxis(child->GetSceneObject(), axis);
+        if (child->GetSceneObject().ActiveSelf()) LayOutAxis(child->GetSceneObject(), axis, controllers);
     }
 }
 
@@ -64,8 +75,10 @@ std::optional<float> Layout::PreferredSize(const RectTransform& rect, RectAxis a
 }
 
 void Layout::Rebuild(SceneObject& root) {
-    LayOutAxis(root, kHorizontal);
-    LayOutAxis(root, kVertical);
+    // Its own: a controller may lay out part of its content anew while this walk goes on.
+    Controllers controllers;
+    LayOutAxis(root, kHorizontal, controllers);
+    LayOutAxis(root, kVertical, controllers);
 }
 
 }  // namespace Varkel
