@@ -99,7 +99,11 @@ void ContactReporter::FindOverlaps(std::span<Collider* const> colliders) {
     };
     const auto meet = [&](const Span& span, std::vector<const Span*>& open) {
         close(open, span.start);
-        for (const Span* other : open) TestOverlap(*other->collider, *span.collider);
+        // Most pairs that the sweep meets end at their boxes, before the full test is called.
+        for (const Span* other : open) {
+            if (other->collider->_worldBounds.Intersects(span.collider->_worldBounds))
+                TestOverlap(*other->collider, *span.collider);
+        }
     };
     for (const Span& span : _sweep) {
         const bool isTrigger = span.collider->_isTrigger, isMobile = span.collider->IsMobile();
@@ -112,10 +116,13 @@ void ContactReporter::FindOverlaps(std::span<Collider* const> colliders) {
     for (size_t i = 0; i < _wide.size(); ++i) {
         Collider& wide = *_wide[i];
         for (const Span& span : _sweep) {
-            if (wide._isTrigger || span.collider->_isTrigger) TestOverlap(wide, *span.collider);
+            if ((wide._isTrigger || span.collider->_isTrigger) &&
+                wide._worldBounds.Intersects(span.collider->_worldBounds))
+                TestOverlap(wide, *span.collider);
         }
         for (size_t j = i + 1; j < _wide.size(); ++j) {
-            if (wide._isTrigger || _wide[j]->_isTrigger) TestOverlap(wide, *_wide[j]);
+            if ((wide._isTrigger || _wide[j]->_isTrigger) && wide._worldBounds.Intersects(_wide[j]->_worldBounds))
+                TestOverlap(wide, *_wide[j]);
         }
     }
 }
@@ -125,7 +132,6 @@ void ContactReporter::TestOverlap(Collider& a, Collider& b) {
     const bool aSees = a._isTrigger && (!b._isTrigger || a._fixture.id < b._fixture.id);
     Collider& trigger = aSees ? a : b;
     Collider& other = aSees ? b : a;
-    if (!trigger._worldBounds.Intersects(other._worldBounds)) return;
     if (!(trigger.IsMobile() || other.IsMobile()) || (other._body && other._body == trigger._body)) return;
     if (!trigger._fixture.Meets(other._fixture) || !trigger._worldShape.Overlaps(other._worldShape)) return;
     _overlaps.Touch(trigger._fixture.id, other._fixture.id).collision = {.collider = &other, .thisCollider = &trigger};

@@ -32,7 +32,7 @@ private:
     using Tracker = TouchTracker<Touch>;
 
     void FindOverlaps(std::span<Collider* const> colliders);
-    /// Records an overlap of the pair if there is one; at least one of them is a trigger.
+    /// Records an overlap of the pair if there is one; at least one of them is a trigger, and their boxes meet.
     void TestOverlap(Collider& a, Collider& b);
     bool IsCurrent(const Collision& collision) const;
 
