@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/physics3d/bullet/fixture.h"
+#include "platform/physics3d/bullet/island_batches.h"
+#include "platform/physics3d/bullet/workers.h"
 
 namespace Varkel::Bullet {
 
@@ -15,6 +17,8 @@ namespace Varkel::Bullet {
 struct SimulationParts {
     SimulationParts();
 
+    /// Share out the narrow phase and the solving of each pass.
+    std::unique_ptr<Workers> workers;
     std::unique_ptr<btCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
@@ -66,6 +70,8 @@ private:
     void ForEachWithinReach(const btRigidBody& body, btScalar seconds, Visitor visit);
     /// How far a body may go in the step; nothing below the abyss goes anywhere.
     static btScalar Reach(const btRigidBody& body, btScalar seconds);
+    /// Bullet's solving of the islands, spread over the workers.
+    void SolveIslands(btContactSolverInfo& info);
     void LimitSpeeds();
     /// Moves kinematic bodies their share of what is left of their journey.
     static void MoveKinematics(std::span<const Move> moves, int subStepsLeft);
@@ -93,6 +99,10 @@ private:
     void ForEachContact(Filter among, Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
+    IslandBatches _batches;
+    /// One for each worker, the world's own first.
+    std::vector<std::unique_ptr<btConstraintSolver>> _ownSolvers;
+    std::vector<btConstraintSolver*> _solvers;
     std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
     std::vector<Group> _groups;  ///< By index among the non-static bodies, during a step.
 };
