@@ -9,7 +9,7 @@ namespace {
 
 /// Contacts and joints in a batch: enough to share a sub-step out among a few threads, few enough that a batch's own
 /// setting up does not outweigh its solving.
-constexpr size_t kBatchSize = 32;
+constexpr size_t kBatchSize = 12;
 
 int IslandOf(const btTypedConstraint& joint) {
     const btCollisionObject& a = joint.getRigidBodyA();
@@ -60,8 +60,9 @@ void IslandBatches::Solve(Workers& workers, std::span<btConstraintSolver* const>
         CloseBatch();
     }
     FormJobs();
-    workers.Run(int(_jobEnds.size()), [&](int job, int worker) {
-        for (int i = job == 0 ? 0 : _jobEnds[size_t(job) - 1]; i < _jobEnds[size_t(job)]; ++i) {
+    workers.Run(int(_jobEnds.size()), [&](int turn, int worker) {
+        const size_t job = size_t(_jobOrder[size_t(turn)]);
+        for (int i = job == 0 ? 0 : _jobEnds[job - 1]; i < _jobEnds[job]; ++i) {
             SolveBatch(size_t(_jobBatches[size_t(i)]), *solvers[size_t(worker)], info, dispatcher);
         }
     });
@@ -112,6 +113,22 @@ void IslandBatches::FormJobs() {
         }
         _jobEnds.push_back(int(_jobBatches.size()));
     }
+
+    // The longest first, so that no thread is left with a long one at the end.
+    _jobWeights.clear();
+    for (size_t job = 0; job < _jobEnds.size(); ++job) {
+        int weight = 0;
+        for (int i = job == 0 ? 0 : _jobEnds[job - 1]; i < _jobEnds[job]; ++i) {
+            const size_t batch = size_t(_jobBatches[size_t(i)]);
+            const End begin = batch == 0 ? End{0, 0, 0} : _ends[batch - 1];
+            weight += _ends[batch].manifolds - begin.manifolds + _ends[batch].joints - begin.joints;
+        }
+        _jobWeights.push_back(weight);
+    }
+    _jobOrder.resize(_jobEnds.size());
+    for (size_t job = 0; job < _jobOrder.size(); ++job) _jobOrder[job] = int(job);
+    std::stable_sort(_jobOrder.begin(), _jobOrder.end(),
+                     [&](int a, int b) { return _jobWeights[size_t(a)] > _jobWeights[size_t(b)]; });
 }
 
 void IslandBatches::SolveBatch(size_t batch, btConstraintSolver& solver, const btContactSolverInfo& info,

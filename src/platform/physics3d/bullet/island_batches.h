@@ -44,6 +44,8 @@ private:
     std::vector<End> _ends;
     /// The batches of each job, one job after another, and where each job's batches end.
     std::vector<int> _jobBatches, _jobEnds;
+    /// The jobs by the contacts and joints they solve, and in the order they are handed out: the heaviest first.
+    std::vector<int> _jobWeights, _jobOrder;
     /// Scratch: for each batch, the first batch of its job; for each collision object, the last batch it was seen in.
     std::vector<int> _leader, _seenIn, _touched;
 };

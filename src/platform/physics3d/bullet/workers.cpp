@@ -14,7 +14,7 @@ namespace Varkel::Bullet {
 namespace {
 
 /// How long a thread looks for the next call before it sleeps: longer than the gap between two passes of a step.
-constexpr auto kWatchTime = std::chrono::microseconds(300);
+constexpr auto kWatchTime = std::chrono::microseconds(100);
 constexpr int kMostThreads = 3;
 
 void Pause() {
@@ -65,8 +65,8 @@ void Workers::Run(int count, const Job& job) {
         _left.store(count, std::memory_order_relaxed);
         _ticket.store(Ticket(call, 0), std::memory_order_release);
     }
-    _calls.fetch_add(1, std::memory_order_release);
-    _calls.notify_all();
+    _calls.fetch_add(1);
+    if (_sleeping.load() > 0) _calls.notify_all();
     Work(call, job, count, 0);
     while (_left.load(std::memory_order_acquire) > 0) Pause();
 }
@@ -78,7 +78,10 @@ void Workers::Serve(int worker) {
         while (_calls.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
             for (int i = 0; i < 32; ++i) Pause();
         }
-        _calls.wait(seen, std::memory_order_acquire);
+        // Counted before the last look, so that a call made after it is sure to wake the thread.
+        _sleeping.fetch_add(1);
+        _calls.wait(seen);
+        _sleeping.fetch_sub(1);
         seen = _calls.load(std::memory_order_acquire);
         if (_stopping) return;
         uint32_t call;

@@ -52,6 +52,8 @@ private:
     std::atomic<int> _left{0};
     /// A change wakes the threads.
     std::atomic<uint32_t> _calls{0};
+    /// Threads that wait for a change of `_calls` without looking.
+    std::atomic<int> _sleeping{0};
     std::atomic<bool> _stopping{false};
 };
 
