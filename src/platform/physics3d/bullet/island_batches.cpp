@@ -73,7 +73,8 @@ void IslandBatches::FormJobs() {
     const size_t count = _ends.size();
     _leader.resize(count);
     const auto leaderOf = [&](int batch) {
-        while (_leader[size_t(batch)] != batch) batch = _leader[size_t(batch)] = _leader[size_t(_leader[size_t(batch)])];
+        while (_leader[size_t(batch)] != batch)
+            batch = _leader[size_t(batch)] = _leader[size_t(_leader[size_t(batch)])];
         return batch;
     };
     std::vector<int>& touched = _touched;

@@ -95,7 +95,8 @@ public:
 
     // Pairs of two convex shapes that already have their contact manifold change nothing but that manifold, and
     // are collided side by side after all the others, which make, keep and drop manifolds in the order they come.
-    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info, btDispatcher*) override {
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                   btDispatcher*) override {
         btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
         _later.clear();
         for (int i = 0; i < pairs.size(); ++i) {
@@ -200,15 +201,16 @@ btVector3 Limited(const btVector3& value, btScalar limit) {
 
 }  // namespace
 
-SimulationParts::SimulationParts()
-    : workers(std::make_unique<Workers>(Workers::Spare())),
+SimulationParts::SimulationParts(int threads)
+    : workers(std::make_unique<Workers>(threads)),
       configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<Dispatcher>(configuration.get(), *workers)),
       broadphase(std::make_unique<RepeatableBroadphase>()),
       solver(std::make_unique<Solver>()) {}
 
-Simulation::Simulation()
-    : btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get()) {
+Simulation::Simulation(int threads)
+    : SimulationParts(threads),
+      btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get()) {
     gCompoundChildShapePairCallback = ShapesMeet;
     gCompoundCompoundChildShapePairCallback = ShapesMeet;
     setForceUpdateAllAabbs(false);
@@ -548,7 +550,8 @@ void Simulation::SolveIslands(btContactSolverInfo& info) {
         };
         return islandOf(a) < islandOf(b);
     });
-    _batches.Begin({m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr, size_t(m_sortedConstraints.size())});
+    _batches.Begin(
+        {m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr, size_t(m_sortedConstraints.size())});
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), dispatcher->getNumManifolds());
     m_islandManager->buildAndProcessIslands(dispatcher.get(), this, &_batches);
     _batches.Solve(*workers, _solvers, info, *dispatcher);

@@ -15,7 +15,7 @@ namespace Varkel::Bullet {
 
 /// What a Bullet world borrows; a base class, so that it is built before the world and outlives it.
 struct SimulationParts {
-    SimulationParts();
+    explicit SimulationParts(int threads);
 
     /// Share out the narrow phase and the solving of each pass.
     std::unique_ptr<Workers> workers;
@@ -37,7 +37,8 @@ public:
     /// Told of every touching point after each sub-step; the normal points toward the first fixture.
     using ContactListener = std::function<void(const Fixture&, const Fixture&, const btManifoldPoint&, int subStep)>;
 
-    Simulation();
+    /// `threads` besides the caller's share out each pass; the results are the same with any number.
+    explicit Simulation(int threads = Workers::Spare());
 
     /// Advances in sub-steps, more of them for the islands near something fast. Forces, of which gravity is one,
     /// act throughout and are then cleared.

@@ -41,7 +41,7 @@ Workers::Workers(int threads) {
 Workers::~Workers() {
     _stopping = true;
     _calls.fetch_add(1);
-    _calls.notify_all();
+    Wake();
     _threads.clear();
 }
 
@@ -66,9 +66,15 @@ void Workers::Run(int count, const Job& job) {
         _ticket.store(Ticket(call, 0), std::memory_order_release);
     }
     _calls.fetch_add(1);
-    if (_sleeping.load() > 0) _calls.notify_all();
+    if (_sleeping.load() > 0) Wake();
     Work(call, job, count, 0);
     while (_left.load(std::memory_order_acquire) > 0) Pause();
+}
+
+void Workers::Wake() {
+    // Taking the lock makes sure that a thread that saw no call yet is waiting by now.
+    { const std::scoped_lock lock(_sleepLock); }
+    _wake.notify_all();
 }
 
 void Workers::Serve(int worker) {
@@ -78,10 +84,13 @@ void Workers::Serve(int worker) {
         while (_calls.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
             for (int i = 0; i < 32; ++i) Pause();
         }
-        // Counted before the last look, so that a call made after it is sure to wake the thread.
-        _sleeping.fetch_add(1);
-        _calls.wait(seen);
-        _sleeping.fetch_sub(1);
+        {
+            // Counted before the last look, so that a call made after that look is sure to wake the thread.
+            std::unique_lock lock(_sleepLock);
+            _sleeping.fetch_add(1);
+            _wake.wait(lock, [&] { return _calls.load() != seen; });
+            _sleeping.fetch_sub(1);
+        }
         seen = _calls.load(std::memory_order_acquire);
         if (_stopping) return;
         uint32_t call;

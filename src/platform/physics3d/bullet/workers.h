@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -36,6 +37,7 @@ private:
     using Job = std::function<void(int, int)>;
 
     void Serve(int worker);
+    void Wake();
     /// Takes the jobs of call `call` until none is left.
     void Work(uint32_t call, const Job& job, int count, int worker);
 
@@ -54,6 +56,8 @@ private:
     std::atomic<uint32_t> _calls{0};
     /// Threads that wait for a change of `_calls` without looking.
     std::atomic<int> _sleeping{0};
+    std::mutex _sleepLock;
+    std::condition_variable _wake;
     std::atomic<bool> _stopping{false};
 };
 
