@@ -10,6 +10,8 @@ namespace {
 /// Contacts and joints in a batch: enough to share a sub-step out among a few threads, few enough that a batch's own
 /// setting up does not outweigh its solving.
 constexpr size_t kBatchSize = 12;
+/// Contacts and joints in all: fewer take less time than waking the threads.
+constexpr size_t kWorthSharing = 48;
 
 int IslandOf(const btTypedConstraint& joint) {
     const btCollisionObject& a = joint.getRigidBodyA();
@@ -60,12 +62,15 @@ void IslandBatches::Solve(Workers& workers, std::span<btConstraintSolver* const>
         CloseBatch();
     }
     FormJobs();
-    workers.Run(int(_jobEnds.size()), [&](int turn, int worker) {
-        const size_t job = size_t(_jobOrder[size_t(turn)]);
-        for (int i = job == 0 ? 0 : _jobEnds[job - 1]; i < _jobEnds[job]; ++i) {
-            SolveBatch(size_t(_jobBatches[size_t(i)]), *solvers[size_t(worker)], info, dispatcher);
-        }
-    });
+    workers.Run(
+        int(_jobEnds.size()),
+        [&](int turn, int worker) {
+            const size_t job = size_t(_jobOrder[size_t(turn)]);
+            for (int i = job == 0 ? 0 : _jobEnds[job - 1]; i < _jobEnds[job]; ++i) {
+                SolveBatch(size_t(_jobBatches[size_t(i)]), *solvers[size_t(worker)], info, dispatcher);
+            }
+        },
+        _manifolds.size() + _joints.size() >= kWorthSharing);
 }
 
 void IslandBatches::FormJobs() {

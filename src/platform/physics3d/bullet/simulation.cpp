@@ -103,12 +103,15 @@ public:
             if (Collide(pairs[i], *this, info, Later::Allowed)) _later.push_back(i);
         }
         const int jobs = int((_later.size() + kPairsInJob - 1) / kPairsInJob);
-        _workers.Run(jobs, [&](int job, int) {
-            const size_t end = std::min(_later.size(), size_t(job + 1) * kPairsInJob);
-            for (size_t i = size_t(job) * kPairsInJob; i < end; ++i) {
-                defaultNearCallback(pairs[_later[i]], *this, info);
-            }
-        });
+        _workers.Run(
+            jobs,
+            [&](int job, int) {
+                const size_t end = std::min(_later.size(), size_t(job + 1) * kPairsInJob);
+                for (size_t i = size_t(job) * kPairsInJob; i < end; ++i) {
+                    defaultNearCallback(pairs[_later[i]], *this, info);
+                }
+            },
+            _later.size() >= kPairsWorthSharing);
         _pairsChecked = _withinStep;
     }
 
@@ -126,6 +129,8 @@ public:
 
 private:
     static constexpr size_t kPairsInJob = 16;
+    /// Fewer take less time than waking the threads.
+    static constexpr size_t kPairsWorthSharing = 64;
 
     enum class Later : bool { Refused, Allowed };
 

@@ -17,11 +17,12 @@ namespace {
 constexpr auto kWatchTime = std::chrono::microseconds(100);
 constexpr int kMostThreads = 3;
 
+/// Tells the core that this is a wait, so that it spends less power and leaves the other thread of the core more.
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
     _mm_pause();
-#else
-    std::this_thread::yield();
+#elif defined(__aarch64__)
+    asm volatile("yield" ::: "memory");
 #endif
 }
 
@@ -50,9 +51,9 @@ int Workers::Spare() {
     return std::clamp(cores - 1, 0, kMostThreads);
 }
 
-void Workers::Run(int count, const Job& job) {
+void Workers::Run(int count, const Job& job, bool worthSharing) {
     if (count <= 0) return;
-    if (_threads.empty() || count == 1) {
+    if (_threads.empty() || count == 1 || !worthSharing) {
         for (int index = 0; index < count; ++index) job(index, 0);
         return;
     }

@@ -27,8 +27,9 @@ public:
     static int Spare();
 
     /// Runs `job(index, worker)` for each index below `count` and returns when all are done. `worker` runs from 0 (the
-    /// caller) to `Count() - 1` and tells the jobs that run at the same time apart. Not re-entrant.
-    void Run(int count, const std::function<void(int index, int worker)>& job);
+    /// caller) to `Count() - 1` and tells the jobs that run at the same time apart. Work that is not `worthSharing`
+    /// is all done by the caller, and leaves the threads asleep. Not re-entrant.
+    void Run(int count, const std::function<void(int index, int worker)>& job, bool worthSharing = true);
 
     /// The caller and the threads.
     int Count() const { return int(_threads.size()) + 1; }
