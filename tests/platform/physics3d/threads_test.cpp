@@ -35,6 +35,13 @@ TEST(Workers, RunEveryJobOnceOnAWorkerOfTheirOwnCall) {
     }
 }
 
+TEST(Workers, EndEvenWhenDroppedBeforeTheirThreadsHaveStarted) {
+    for (int round = 0; round < 300; ++round) {
+        Workers workers(3);
+        if (round % 2) workers.Run(2, [](int, int) {});
+    }
+}
+
 /// Chains of capsules, loose balls and boxes heaped on a floor, and a kinematic paddle that sweeps through the heap:
 /// many islands, some of them touching the same kinematic body.
 class Heap {

@@ -79,7 +79,9 @@ void Workers::Wake() {
 }
 
 void Workers::Serve(int worker) {
-    uint32_t seen = _calls.load(std::memory_order_acquire);
+    // Counted from none, the number when the threads were made: a thread that starts late must still see the calls
+    // made before it started, the last of which may be the one that ends it.
+    uint32_t seen = 0;
     while (true) {
         const auto until = std::chrono::steady_clock::now() + kWatchTime;
         while (_calls.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
