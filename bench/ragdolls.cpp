@@ -1,5 +1,6 @@
 // One physics step with N figures running in circles: in the engine, and as the same bodies, joints, drives and
-// solver settings with no scene around them.
+// solver settings with no scene around them. Both run the physics on one thread, so that the comparison is of what
+// the engine adds around it; the game shares each pass out among threads, which the results do not depend on.
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,7 @@ void TimeRunningFigures(benchmark::State& state, Engine& engine, std::vector<Fig
 }
 
 void Ragdolls(benchmark::State& state) {
-    Engine engine({});
+    Engine engine({.physicsThreads = 0});
     SceneObject::Create().AddComponent<StepTimer::Starter>();
     AddFloor();
     std::vector<Figure> figures(size_t(state.range(0)));
@@ -199,7 +200,7 @@ private:
         }
     }
 
-    Bullet::Simulation _simulation;
+    Bullet::Simulation _simulation{0};
     Shape _floorShape;
     btCollisionObject _floor;
     std::vector<Link> _links;
@@ -208,7 +209,7 @@ private:
 };
 
 void BareRagdolls(benchmark::State& state) {
-    Engine engine({});  // Only to read the figure from its template.
+    Engine engine({.physicsThreads = 0});  // Only to read the figure from its template.
     BareCrowd crowd(int(state.range(0)), AddFloor());
     for (int step = 0; step < 50; ++step) crowd.Step();
     for (auto _ : state) crowd.Step();
@@ -221,7 +222,7 @@ void RagdollsVsBare(benchmark::State& state) {
     constexpr int kStepsInTurn = 10;
     using Clock = std::chrono::steady_clock;
 
-    Engine engine({});
+    Engine engine({.physicsThreads = 0});
     const StepTimer& timer = Engine::Get<StepTimer>();
     SceneObject::Create().AddComponent<StepTimer::Starter>();
     BareCrowd crowd(int(state.range(0)), AddFloor());

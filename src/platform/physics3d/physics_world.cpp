@@ -39,7 +39,10 @@ Vector3 Deflect(Vector3 motion, std::span<const RaycastHit> hits) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Bullet::Simulation>()) {}
+PhysicsWorld::PhysicsWorld() {
+    const int threads = Engine::Settings().physicsThreads;
+    _simulation = std::make_unique<Bullet::Simulation>(threads < 0 ? Bullet::Workers::Spare() : threads);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

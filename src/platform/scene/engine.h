@@ -59,6 +59,8 @@ struct EngineSettings {
     std::function<DateTime()> calendar;
     /// How far local time is ahead of `calendar`.
     TimeSpan utcOffset;
+    /// Threads besides the frame's own that share out each pass of the physics; -1 for as many as the machine spares.
+    int physicsThreads = -1;
 };
 
 /// One run of the game: the frame loop and the owner of all state. At most one exists at a time, and everything made

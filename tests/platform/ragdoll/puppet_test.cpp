@@ -313,5 +313,24 @@ TEST(RagdollPile, TheSameSeedGivesTheSamePosesBitForBit) {
     EXPECT_TRUE(simulate(0) == simulate(150));
 }
 
+TEST(RagdollCrowd, RunsTheSameBitForBitOnAnyNumberOfPhysicsThreads) {
+    const auto simulate = [](int threads) {
+        TestEngine engine({.seed = 7, .physicsThreads = threads});
+        engine.Spawn(R"({"position": [0, -1, 0], "boxCollider": {"size": [200, 2, 200]}})");
+        std::vector<Figure> figures(16);
+        for (size_t i = 0; i < figures.size(); ++i) {
+            figures[i].puppet.Teleport({Vector3(float(i % 4), 0, float(i / 4)) * 3.f});
+            figures[i].Run(6, 90);  // Into each other.
+        }
+        engine.RunSeconds(3);
+        std::vector<Pose> poses;
+        for (const Figure& figure : figures) {
+            for (const Muscle& muscle : figure.puppet.Muscles()) poses.push_back(muscle.body->GetPose());
+        }
+        return poses;
+    };
+    EXPECT_TRUE(simulate(0) == simulate(3));
+}
+
 }  // namespace
 }  // namespace Varkel

@@ -83,7 +83,8 @@ bool SweptContinuously(const btCollisionObject* object) {
 /// moves: a step takes many passes, and most of its pairs lie still in most of them.
 class Dispatcher final : public btCollisionDispatcher {
 public:
-    explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+    Dispatcher(btCollisionConfiguration* configuration, Workers& workers)
+        : btCollisionDispatcher(configuration), _workers(workers) {
         setDispatcherFlags(getDispatcherFlags() & ~CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
         setNearCallback(Collide);
     }
@@ -92,9 +93,25 @@ public:
     void BeginStep() { _withinStep = true; }
     void EndStep() { _withinStep = _pairsChecked = false; }
 
-    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
-                                   btDispatcher* dispatcher) override {
-        btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    // Pairs of two convex shapes that already have their contact manifold change nothing but that manifold, and
+    // are collided side by side after all the others, which make, keep and drop manifolds in the order they come.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                   btDispatcher*) override {
+        btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+        _later.clear();
+        for (int i = 0; i < pairs.size(); ++i) {
+            if (Collide(pairs[i], *this, info, Later::Allowed)) _later.push_back(i);
+        }
+        const int jobs = int((_later.size() + kPairsInJob - 1) / kPairsInJob);
+        _workers.Run(
+            jobs,
+            [&](int job, int) {
+                const size_t end = std::min(_later.size(), size_t(job + 1) * kPairsInJob);
+                for (size_t i = size_t(job) * kPairsInJob; i < end; ++i) {
+                    defaultNearCallback(pairs[_later[i]], *this, info);
+                }
+            },
+            _later.size() >= kPairsWorthSharing);
         _pairsChecked = _withinStep;
     }
 
@@ -111,23 +128,52 @@ public:
     }
 
 private:
+    static constexpr size_t kPairsInJob = 16;
+    /// Fewer take less time than waking the threads.
+    static constexpr size_t kPairsWorthSharing = 64;
+
+    enum class Later : bool { Refused, Allowed };
+
     static void Collide(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        Collide(pair, static_cast<Dispatcher&>(dispatcher), info, Later::Refused);
+    }
+
+    /// Collides the pair now, or says that it can be collided later, side by side with others.
+    static bool Collide(btBroadphasePair& pair, Dispatcher& dispatcher, const btDispatcherInfo& info, Later later) {
         const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         // A pair where nothing is awake is left as it is, but for the contacts of one that no longer meets, which
         // the first pass of a step has dropped.
-        if ((!pair.m_algorithm || static_cast<Dispatcher&>(dispatcher)._pairsChecked) && !a->isActive() &&
-            !b->isActive()) {
-            return;
+        if ((!pair.m_algorithm || dispatcher._pairsChecked) && !a->isActive() && !b->isActive()) return false;
+        if (!ObjectsMeet(a, b)) {
+            if (pair.m_algorithm) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
+            }
+            return false;
         }
-        if (ObjectsMeet(a, b)) {
-            defaultNearCallback(pair, dispatcher, info);
-        } else if (pair.m_algorithm) {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
-        }
+        if (later == Later::Allowed && dispatcher.KeepsToItsManifold(pair)) return true;
+        defaultNearCallback(pair, dispatcher, info);
+        return false;
     }
 
+    /// Whether colliding the pair changes nothing but its one manifold: the shapes are convex, so that no other
+    /// algorithm is made or dropped for parts of them, and the manifold is there already.
+    bool KeepsToItsManifold(const btBroadphasePair& pair) {
+        const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (!pair.m_algorithm || !a->getCollisionShape()->isConvex() || !b->getCollisionShape()->isConvex()) {
+            return false;
+        }
+        _manifoldsOfPair.resize(0);
+        pair.m_algorithm->getAllContactManifolds(_manifoldsOfPair);
+        return _manifoldsOfPair.size() == 1;
+    }
+
+    Workers& _workers;
+    /// The pairs to collide side by side, by index.
+    std::vector<int> _later;
+    btManifoldArray _manifoldsOfPair;
     bool _withinStep = false;
     /// Every pair that no longer meets has lost its contacts in this step.
     bool _pairsChecked = false;
@@ -160,14 +206,16 @@ btVector3 Limited(const btVector3& value, btScalar limit) {
 
 }  // namespace
 
-SimulationParts::SimulationParts()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher(std::make_unique<Dispatcher>(configuration.get())),
+SimulationParts::SimulationParts(int threads)
+    : workers(std::make_unique<Workers>(threads)),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<Dispatcher>(configuration.get(), *workers)),
       broadphase(std::make_unique<RepeatableBroadphase>()),
       solver(std::make_unique<Solver>()) {}
 
-Simulation::Simulation()
-    : btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get()) {
+Simulation::Simulation(int threads)
+    : SimulationParts(threads),
+      btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get()) {
     gCompoundChildShapePairCallback = ShapesMeet;
     gCompoundCompoundChildShapePairCallback = ShapesMeet;
     setForceUpdateAllAabbs(false);
@@ -177,6 +225,10 @@ Simulation::Simulation()
     settings.m_restitutionVelocityThreshold = kBounceSpeed;
     settings.m_linearSlop = 0.005f;
     settings.m_splitImpulsePenetrationThreshold = -0.005f;  // Pushing overlaps apart must not add speed.
+    _solvers.push_back(solver.get());
+    for (int worker = 1; worker < workers->Count(); ++worker) {
+        _solvers.push_back(_ownSolvers.emplace_back(std::make_unique<Solver>()).get());
+    }
 }
 
 void Simulation::SetMass(btRigidBody& body, btScalar mass, const btVector3& inertia) {
@@ -488,8 +540,27 @@ void Simulation::solveConstraints(btContactSolverInfo& info) {
         point.m_combinedFriction = btSqrt(a.friction * b.friction) * gripLimit / btMax(pressure, gripLimit);
         point.m_combinedRestitution = btMax(a.bounciness, b.bounciness);
     });
-    btDiscreteDynamicsWorld::solveConstraints(info);
+    SolveIslands(info);
     LimitSpeeds();
+}
+
+void Simulation::SolveIslands(btContactSolverInfo& info) {
+    // As Bullet's world solves them, but for the batches, which are solved side by side.
+    m_sortedConstraints.resize(m_constraints.size());
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    m_sortedConstraints.quickSort([](const btTypedConstraint* a, const btTypedConstraint* b) {
+        const auto islandOf = [](const btTypedConstraint* joint) {
+            const int tag = joint->getRigidBodyA().getIslandTag();
+            return tag >= 0 ? tag : joint->getRigidBodyB().getIslandTag();
+        };
+        return islandOf(a) < islandOf(b);
+    });
+    _batches.Begin(
+        {m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr, size_t(m_sortedConstraints.size())});
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), dispatcher->getNumManifolds());
+    m_islandManager->buildAndProcessIslands(dispatcher.get(), this, &_batches);
+    _batches.Solve(*workers, _solvers, info, *dispatcher);
+    m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
 void Simulation::LimitSpeeds() {

@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "platform/physics3d/bullet/fixture.h"
+#include "platform/physics3d/bullet/island_batches.h"
+#include "platform/physics3d/bullet/workers.h"
 
 namespace Varkel::Bullet {
 
 /// What a Bullet world borrows; a base class, so that it is built before the world and outlives it.
 struct SimulationParts {
-    SimulationParts();
+    explicit SimulationParts(int threads);
 
+    /// Share out the narrow phase and the solving of each pass.
+    std::unique_ptr<Workers> workers;
     std::unique_ptr<btCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
@@ -33,7 +37,8 @@ public:
     /// Told of every touching point after each sub-step; the normal points toward the first fixture.
     using ContactListener = std::function<void(const Fixture&, const Fixture&, const btManifoldPoint&, int subStep)>;
 
-    Simulation();
+    /// `threads` besides the caller's share out each pass; the results are the same with any number.
+    explicit Simulation(int threads = Workers::Spare());
 
     /// Advances in sub-steps, more of them for the islands near something fast. Forces, of which gravity is one,
     /// act throughout and are then cleared.
@@ -66,6 +71,8 @@ private:
     void ForEachWithinReach(const btRigidBody& body, btScalar seconds, Visitor visit);
     /// How far a body may go in the step; nothing below the abyss goes anywhere.
     static btScalar Reach(const btRigidBody& body, btScalar seconds);
+    /// Bullet's solving of the islands, spread over the workers.
+    void SolveIslands(btContactSolverInfo& info);
     void LimitSpeeds();
     /// Moves kinematic bodies their share of what is left of their journey.
     static void MoveKinematics(std::span<const Move> moves, int subStepsLeft);
@@ -93,6 +100,10 @@ private:
     void ForEachContact(Filter among, Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
+    IslandBatches _batches;
+    /// One for each worker, the world's own first.
+    std::vector<std::unique_ptr<btConstraintSolver>> _ownSolvers;
+    std::vector<btConstraintSolver*> _solvers;
     std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
     std::vector<Group> _groups;  ///< By index among the non-static bodies, during a step.
 };

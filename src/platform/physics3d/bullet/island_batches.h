@@ -1,0 +1,53 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <span>
+#include <vector>
+
+namespace Varkel::Bullet {
+
+class Workers;
+
+/// The awake islands of a sub-step, gathered into batches and then solved side by side.
+///
+/// Bullet solves islands in batches, one after another; an island's result does not depend on the others in its
+/// batch, so batches of any size give the same result, and batches that share no body can be solved at once. Only a
+/// kinematic body can be in two islands: the batches that share one are solved one after the other, in their order.
+class IslandBatches final : public btSimulationIslandManager::IslandCallback {
+public:
+    /// Starts gathering; `joints` are sorted by island, as Bullet sorts them.
+    void Begin(std::span<btTypedConstraint* const> joints);
+    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                       int island) override;
+    /// Solves what was gathered, on `solvers[worker]` for each worker of `workers`.
+    void Solve(Workers& workers, std::span<btConstraintSolver* const> solvers, const btContactSolverInfo& info,
+               btDispatcher& dispatcher);
+
+private:
+    /// Where a batch ends in each of the lists.
+    struct End {
+        int bodies, manifolds, joints;
+    };
+
+    void CloseBatch();
+    /// Orders the batches into jobs: those that share a kinematic body go into one job, in their order.
+    void FormJobs();
+    void SolveBatch(size_t batch, btConstraintSolver& solver, const btContactSolverInfo& info,
+                    btDispatcher& dispatcher);
+
+    std::span<btTypedConstraint* const> _sortedJoints;
+    std::vector<btCollisionObject*> _bodies;
+    std::vector<btPersistentManifold*> _manifolds;
+    std::vector<btTypedConstraint*> _joints;
+    std::vector<End> _ends;
+    /// The batches of each job, one job after another, and where each job's batches end.
+    std::vector<int> _jobBatches, _jobEnds;
+    /// The jobs by the contacts and joints they solve, and in the order they are handed out: the heaviest first.
+    std::vector<int> _jobWeights, _jobOrder;
+    /// Scratch: for each batch, the first batch of its job; for each collision object, the last batch it was seen in.
+    std::vector<int> _leader, _seenIn, _touched;
+};
+
+}  // namespace Varkel::Bullet
