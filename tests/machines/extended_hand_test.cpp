@@ -72,8 +72,8 @@ TEST_F(ExtendedHandWithALoiterer, TakesEveryoneWhoCameInNearestFirstAndOnlyThenL
 }
 
 TEST_F(ExtendedHandWithALoiterer, TurnsTheViewToWhomeverItTearsWithoutLosingTheGround) {
-    // The loiterer stands off to the side of the station, the carried victim over it: neither along the line from the
-    // station's foot to where the character was picked up.
+    // The loiterer stands beside the station, so that a view turned along the line from the station's foot to it looks
+    // sideways, past it; and a carried victim's own position stays where it was picked up, far from where it is torn.
     ASSERT_TRUE(game.Bring());
     game.RunSeconds(1);  // The camera settles on the station's view.
     PlayAreaView view;
