@@ -176,10 +176,17 @@ void ExtendedHand::AttackModule::Attack(HoldableCharacter& character) {
     _extendedHand->rightArmModule.SetIsAttacking(true);
     ExtendedHand& station = *_extendedHand;
     station.Sounds(kReachSound).Play();
+    // Aimed from the camera at the body itself. Along the line from the station's foot the view looks level, and away
+    // from the station when the victim stands between it and the camera, at nothing but sky; and a character's own
+    // position stays where it was picked up while it is carried.
     Ref<HoldableCharacter> target = &character;
-    Vector3 last = character.CurrentPosition().position - station.GetTransform().Position();
-    TurnCamera([&station, target, last]() mutable {
-        if (target) last = target->CurrentPosition().position - station.GetTransform().Position();
+    const Transform& camera = station.Helper().CameraTarget();
+    const auto toVictim = [&camera](const HoldableCharacter& victim) {
+        return victim.bodyReferences.Hip().Position() - camera.Position();
+    };
+    Vector3 last = toVictim(character);
+    TurnCamera([toVictim, target, last]() mutable {
+        if (target) last = toVictim(*target);
         return last;
     });
 }

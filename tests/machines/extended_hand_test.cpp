@@ -2,6 +2,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "minigame/mini_game_helper.h"
+#include "support/play_area_view.h"
 #include "support/station_fixture.h"
 
 namespace Varkel::Kolvark {
@@ -68,6 +69,21 @@ TEST_F(ExtendedHandWithALoiterer, TakesEveryoneWhoCameInNearestFirstAndOnlyThenL
     ASSERT_TRUE(game.PlayToEnd(TestStation::Input::Taps));
     EXPECT_EQ(Station().CurrentState(), State::Ignored);
     for (const Ref<HoldableCharacter>& character : collected) EXPECT_TRUE(character->IsDead());
+}
+
+TEST_F(ExtendedHandWithALoiterer, TurnsTheViewToWhomeverItTearsWithoutLosingTheGround) {
+    // The loiterer stands beside the station, so that a view turned along the line from the station's foot to it looks
+    // sideways, past it; and a carried victim's own position stays where it was picked up, far from where it is torn.
+    ASSERT_TRUE(game.Bring());
+    game.RunSeconds(1);  // The camera settles on the station's view.
+    PlayAreaView view;
+    ASSERT_TRUE(game.Play(TestStation::Input::Taps, [&] {
+        if (Station().CurrentState() == State::Attacking) {
+            view.Look(Station().attackModule.Target()->bodyReferences.Hip().Position());
+        }
+        return !game.Helper().IsActive();
+    }));
+    view.ExpectAlwaysShown();
 }
 
 }  // namespace

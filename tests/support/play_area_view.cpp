@@ -40,13 +40,17 @@ bool InView(Vector3 viewport) {
 void PlayAreaView::Check(TestKolvark& game) {
     game.RunFrame();
     HandCharacter& hand = game.Hand();
+    Look(hand.GetTransform().Position());
+    if (!hand.OnGround()) _pastTheEdge = true;
+}
+
+void PlayAreaView::Look(Vector3 subject) {
     const Camera& camera = *Camera::Main();
     ++_frames;
-    if (!InView(camera.WorldToViewportPoint(hand.GetTransform().Position()))) ++_handHidden;
+    if (!InView(camera.WorldToViewportPoint(subject))) ++_handHidden;
     const float ground = GroundShare(camera);
     if (ground == 0) ++_allSky;
     _leastGround = std::min(_leastGround, ground);
-    if (!hand.OnGround()) _pastTheEdge = true;
 }
 
 void PlayAreaView::Watch(TestKolvark& game, float seconds) {
@@ -81,7 +85,7 @@ bool PlayAreaView::SteerBackToTheMiddle(TestKolvark& game, float timeoutSeconds)
 }
 
 void PlayAreaView::ExpectAlwaysShown() const {
-    EXPECT_EQ(_handHidden, 0) << "of " << _frames << " frames hid the hand.";
+    EXPECT_EQ(_handHidden, 0) << "of " << _frames << " frames hid what they should show.";
     EXPECT_EQ(_allSky, 0) << "of " << _frames << " frames showed only sky; the least ground in view was "
                           << _leastGround;
 }

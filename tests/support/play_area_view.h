@@ -11,8 +11,10 @@ public:
     /// The middle of the test floor.
     static constexpr Vector3 kMiddle{0, 0, 25};
 
-    /// Looks at this frame.
+    /// Runs a frame and looks at it.
     void Check(TestKolvark& game);
+    /// Looks at the view as the last frame left it, for `subject` in place of the hand.
+    void Look(Vector3 subject);
     /// Runs frames for so long, looking at each.
     void Watch(TestKolvark& game, float seconds);
     /// Steers with the finger alone, by holding it at the side of the screen toward which the hand must turn and then
@@ -21,7 +23,7 @@ public:
 
     /// Whether the hand was ever where the ground probe found no ground under it.
     bool EverPastTheEdge() const { return _pastTheEdge; }
-    /// Every frame looked at showed the hand, and some ground.
+    /// Every frame looked at showed the hand (or the subject), and some ground.
     void ExpectAlwaysShown() const;
     /// The smallest share of a view looked at that was ground.
     float LeastGround() const { return _leastGround; }
