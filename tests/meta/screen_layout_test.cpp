@@ -1,12 +1,15 @@
 #include "control/menus/hud/steering_hint.h"
+#include "core/effects/a_reusable_item.h"
 #include "flow/items/item_set.h"
 #include "flow/market/base_market_menu.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
+#include "hand/hand_character.h"
 #include "hand/status/hand_health_canvas.h"
 #include "hand/status/hand_status_module.h"
+#include "hand/weapons/carried_weapon_manager.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_menu.h"
 #include "meta/events/special_event.h"
@@ -279,6 +282,22 @@ TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     }
 }
 
+/// The panels of the offers before a level, shown or not.
+std::vector<const Component*> MarketPanels() {
+    std::vector<const Component*> panels;
+    for (const MiniMarket* market : Scene::FindAll<MiniMarket>())
+        panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
+    return panels;
+}
+
+/// The parts of the hint of how to steer.
+std::vector<const Component*> SteeringHintParts() {
+    const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
+    std::vector<const Component*> hint;
+    for (const char* part : {"Words", "Track", "Touch"}) hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
+    return hint;
+}
+
 /// On a bonus level the choice of weapons takes the place of the tap that starts it, and the hint of how to steer
 /// waits until the level has begun, as the choice and the start menu fade out.
 TEST(ScreenLayout, TheSteeringHintStaysClearOfABonusLevelsWeaponChoice) {
@@ -287,13 +306,8 @@ TEST(ScreenLayout, TheSteeringHintStaysClearOfABonusLevelsWeaponChoice) {
         TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 8});
         TestScreen screen(size);
         game.AwaitMenu<LevelStartMenu>();
-        const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
-        std::vector<const Component*> hint;
-        for (const char* part : {"Words", "Track", "Touch"})
-            hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
-        std::vector<const Component*> panels;
-        for (const MiniMarket* market : Scene::FindAll<MiniMarket>())
-            panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
+        const std::vector<const Component*> hint = SteeringHintParts();
+        const std::vector<const Component*> panels = MarketPanels();
 
         game.RunSeconds(1);
         screen.Draw();
@@ -309,6 +323,66 @@ TEST(ScreenLayout, TheSteeringHintStaysClearOfABonusLevelsWeaponChoice) {
         }
         ASSERT_TRUE(game.Top<GameHud>());
         EXPECT_FALSE(Seen(hint).empty()) << "the hint shows once the level has begun";
+    }
+}
+
+/// On a standard level the offers before it stand in for the tap that starts it, and the hint of how to steer waits
+/// until they have faded out once they are put away.
+TEST(ScreenLayout, TheSteeringHintWaitsUntilTheOffersBeforeALevelHaveGone) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 3});
+        TestScreen screen(size);
+        game.AwaitMenu<LevelStartMenu>();
+        const std::vector<const Component*> panels = MarketPanels();
+        game.RunSeconds(3);  // Until the offers' way out has come.
+        screen.Draw();
+        ASSERT_FALSE(Seen(panels).empty()) << "the offers show";
+        EXPECT_THAT(Overlaps(Seen(SteeringHintParts()), Seen(panels)), testing::IsEmpty());
+
+        game.finger.Tap("Panel/Close");
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrame();
+            EXPECT_THAT(Overlaps(Seen(SteeringHintParts()), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
+        }
+        EXPECT_TRUE(Seen(panels).empty()) << "the offers have gone";
+        EXPECT_FALSE(Seen(SteeringHintParts()).empty()) << "the hint shows over the start menu";
+    }
+}
+
+/// A station puts the weapons panel away as it takes over, and its hint comes up only once the panel has gone.
+TEST(ScreenLayout, AStationsHintWaitsUntilTheWeaponsPanelHasGone) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              for (const auto [id, item] : weapons.items.AllPairs())
+                                  progress.GetQuantityItemSet(weapons).Set(id, 2);
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        std::vector<const Component*> weapons;
+        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+            for (int i = 0; i < menu->buttons.Count(); ++i) weapons.push_back(&menu->buttons[i]);
+        }
+        ASSERT_FALSE(Seen(weapons).empty()) << "the weapons panel shows";
+
+        SceneObject& object = game.Spawn("templates/stations/parts/hold_hint");
+        const Transform& sign = *Ref(object.GetTransform().FindDescendant("Sign"));
+        std::vector<const Component*> hint;
+        for (const char* part : {"Words", "Finger", "Ripple"})
+            hint.push_back(&RectTransform::Of(*Ref(sign.Find(part))));
+        CarriedWeaponManager& manager = *Ref(game.Hand().weaponManagers.carriedWeaponManager);
+        manager.hudManager.SetMenuOpen(manager, false);
+        Ref(object.GetComponent<AReusableItem>())->Play();
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrame();
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(weapons)), testing::IsEmpty()) << "frame " << frame;
+        }
+        screen.Draw();
+        EXPECT_TRUE(Seen(weapons).empty()) << "the panel has gone";
+        EXPECT_EQ(Seen(hint).size(), hint.size()) << "the hint shows";
     }
 }
 
