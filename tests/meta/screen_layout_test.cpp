@@ -129,15 +129,25 @@ std::vector<const Component*> Hearts() {
     return hearts;
 }
 
+/// Two of every weapon, so that the panel is as wide as it gets.
+void StockEveryWeapon(AGameProgress& progress) {
+    ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+    for (const auto [id, item] : weapons.items.AllPairs()) progress.GetQuantityItemSet(weapons).Set(id, 2);
+}
+
+/// The buttons of the weapons panel.
+std::vector<const Component*> WeaponButtons() {
+    std::vector<const Component*> buttons;
+    for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+        for (int i = 0; i < menu->buttons.Count(); ++i) buttons.push_back(&menu->buttons[i]);
+    }
+    return buttons;
+}
+
 TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
-        // Every weapon in stock, so that the panel is as wide as it gets.
-        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
-                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
-                              for (const auto [id, item] : weapons.items.AllPairs())
-                                  progress.GetQuantityItemSet(weapons).Set(id, 2);
-                          }});
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
         TestScreen screen(size);
         game.TapToPlay();
         std::vector<const Component*> shown;
@@ -146,9 +156,7 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
             Ref(object.GetTransform().FindDescendant("Sign"))->GetSceneObject().SetActive(true);
             shown.push_back(&RectTransform::Of(*Ref(object.GetTransform().FindDescendant("Words"))));
         }
-        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
-            for (int i = 0; i < menu->buttons.Count(); ++i) shown.push_back(&menu->buttons[i]);
-        }
+        std::ranges::copy(WeaponButtons(), std::back_inserter(shown));
         game.RunSeconds(1);
         screen.Draw();
         EXPECT_GT(shown.size(), 3u) << "the weapons panel shows the weapons";
@@ -185,6 +193,40 @@ TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
         for (const char* part : {"Words", "Track", "Touch", "Touch/Finger"})
             hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
         EXPECT_THAT(Overlaps(hint, weapons, 4 * PixelsPerReferencePixel(size)), testing::IsEmpty());
+    }
+}
+
+/// A weapon that is used up offers more for an ad on a pill that stands out of its button, and the counts of the
+/// weapons beside it stand out of theirs.
+TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Every other weapon used up, in both rows.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              for (int index = 0; const auto [id, item] : weapons.items.AllPairs())
+                                  progress.GetQuantityItemSet(weapons).Set(id, index++ % 2 == 0 ? 2 : 0);
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        screen.Draw();
+        std::vector<Rect> offers, counts;
+        for (const Component* button : WeaponButtons()) {
+            for (const auto& [part, rects] : {std::pair{"Offer", &offers}, std::pair{"Count", &counts}}) {
+                const Transform& badge = *Ref(button->GetTransform().Find(part));
+                if (badge.GetSceneObject().ActiveInHierarchy()) rects->push_back(RectTransform::Of(badge).ScreenRect());
+            }
+        }
+        ASSERT_GE(offers.size(), 4u) << "the panel offers the used-up weapons";
+        ASSERT_GE(counts.size(), 4u);
+        for (const Rect& offer : offers) {
+            const Rect shrunk{offer.x + 0.5f, offer.y + 0.5f, offer.width - 1, offer.height - 1};
+            for (const Rect& count : counts) {
+                EXPECT_FALSE(shrunk.Overlaps(count)) << "an offer at " << offer.x << ", " << offer.y
+                                                     << " covers the count at " << count.x << ", " << count.y;
+            }
+        }
     }
 }
 
@@ -354,18 +396,11 @@ TEST(ScreenLayout, TheSteeringHintWaitsUntilTheOffersBeforeALevelHaveGone) {
 TEST(ScreenLayout, AStationsHintWaitsUntilTheWeaponsPanelHasGone) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
-        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
-                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
-                              for (const auto [id, item] : weapons.items.AllPairs())
-                                  progress.GetQuantityItemSet(weapons).Set(id, 2);
-                          }});
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
         TestScreen screen(size);
         game.TapToPlay();
         game.RunSeconds(1);
-        std::vector<const Component*> weapons;
-        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
-            for (int i = 0; i < menu->buttons.Count(); ++i) weapons.push_back(&menu->buttons[i]);
-        }
+        const std::vector<const Component*> weapons = WeaponButtons();
         ASSERT_FALSE(Seen(weapons).empty()) << "the weapons panel shows";
 
         SceneObject& object = game.Spawn("templates/stations/parts/hold_hint");
