@@ -340,55 +340,40 @@ std::vector<const Component*> SteeringHintParts() {
     return hint;
 }
 
-/// On a bonus level the choice of weapons takes the place of the tap that starts it, and the hint of how to steer
-/// waits until the level has begun, as the choice and the start menu fade out.
-TEST(ScreenLayout, TheSteeringHintStaysClearOfABonusLevelsWeaponChoice) {
-    for (const Vector2Int& size : kSizes) {
-        SCOPED_TRACE(size.y);
-        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 8});
-        TestScreen screen(size);
-        game.AwaitMenu<LevelStartMenu>();
-        const std::vector<const Component*> hint = SteeringHintParts();
-        const std::vector<const Component*> panels = MarketPanels();
+/// The offers before a level stand in for the tap that starts it, and the hint of how to steer waits until they have
+/// faded out once they are put away: on a bonus level, where a choice of weapons begins the level, until it has begun.
+TEST(ScreenLayout, TheSteeringHintStaysClearOfTheOffersBeforeALevel) {
+    struct Case {
+        int levelNumber;
+        const char* wayOut;
+    };
+    for (const auto& [levelNumber, wayOut] : {Case{3, "Panel/Close"}, Case{8, "NoThanks/NoThanks"}}) {
+        for (const Vector2Int& size : kSizes) {
+            SCOPED_TRACE(testing::Message() << "level " << levelNumber << ", height " << size.y);
+            TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = levelNumber});
+            TestScreen screen(size);
+            game.AwaitMenu<LevelStartMenu>();
+            const std::vector<const Component*> hint = SteeringHintParts();
+            const std::vector<const Component*> panels = MarketPanels();
 
-        game.RunSeconds(1);
-        screen.Draw();
-        ASSERT_FALSE(Seen(panels).empty()) << "the choice shows";
-        EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+            game.RunSeconds(1);
+            screen.Draw();
+            ASSERT_FALSE(Seen(panels).empty()) << "the offers show";
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
 
-        game.RunSeconds(1.5f);  // Until its way out has come.
-        EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
-        game.finger.Tap("NoThanks/NoThanks");
-        for (int frame = 0; frame < 30; ++frame) {
-            game.RunFrame();
-            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
+            game.RunSeconds(2);  // Until the way out has come.
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+            game.finger.Tap(wayOut);
+            for (int frame = 0; frame < 30; ++frame) {
+                game.RunFrame();
+                EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
+            }
+            if (levelNumber == 8) {
+                ASSERT_TRUE(game.Top<GameHud>()) << "the level has begun";
+            }
+            EXPECT_TRUE(Seen(panels).empty()) << "the offers have gone";
+            EXPECT_FALSE(Seen(hint).empty()) << "the hint shows";
         }
-        ASSERT_TRUE(game.Top<GameHud>());
-        EXPECT_FALSE(Seen(hint).empty()) << "the hint shows once the level has begun";
-    }
-}
-
-/// On a standard level the offers before it stand in for the tap that starts it, and the hint of how to steer waits
-/// until they have faded out once they are put away.
-TEST(ScreenLayout, TheSteeringHintWaitsUntilTheOffersBeforeALevelHaveGone) {
-    for (const Vector2Int& size : kSizes) {
-        SCOPED_TRACE(size.y);
-        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 3});
-        TestScreen screen(size);
-        game.AwaitMenu<LevelStartMenu>();
-        const std::vector<const Component*> panels = MarketPanels();
-        game.RunSeconds(3);  // Until the offers' way out has come.
-        screen.Draw();
-        ASSERT_FALSE(Seen(panels).empty()) << "the offers show";
-        EXPECT_THAT(Overlaps(Seen(SteeringHintParts()), Seen(panels)), testing::IsEmpty());
-
-        game.finger.Tap("Panel/Close");
-        for (int frame = 0; frame < 30; ++frame) {
-            game.RunFrame();
-            EXPECT_THAT(Overlaps(Seen(SteeringHintParts()), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
-        }
-        EXPECT_TRUE(Seen(panels).empty()) << "the offers have gone";
-        EXPECT_FALSE(Seen(SteeringHintParts()).empty()) << "the hint shows over the start menu";
     }
 }
 
