@@ -1,12 +1,15 @@
 #include "control/menus/hud/steering_hint.h"
+#include "core/effects/a_reusable_item.h"
 #include "flow/items/item_set.h"
 #include "flow/market/base_market_menu.h"
 #include "flow/menus/game_hud.h"
 #include "flow/menus/generic_menu.h"
 #include "flow/menus/level_fail_menu.h"
 #include "flow/menus/level_start_menu.h"
+#include "hand/hand_character.h"
 #include "hand/status/hand_health_canvas.h"
 #include "hand/status/hand_status_module.h"
+#include "hand/weapons/carried_weapon_manager.h"
 #include "hand/weapons/power_up_menu.h"
 #include "meta/chests/chest_menu.h"
 #include "meta/events/special_event.h"
@@ -126,15 +129,25 @@ std::vector<const Component*> Hearts() {
     return hearts;
 }
 
+/// Two of every weapon, so that the panel is as wide as it gets.
+void StockEveryWeapon(AGameProgress& progress) {
+    ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+    for (const auto [id, item] : weapons.items.AllPairs()) progress.GetQuantityItemSet(weapons).Set(id, 2);
+}
+
+/// The buttons of the weapons panel.
+std::vector<const Component*> WeaponButtons() {
+    std::vector<const Component*> buttons;
+    for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
+        for (int i = 0; i < menu->buttons.Count(); ++i) buttons.push_back(&menu->buttons[i]);
+    }
+    return buttons;
+}
+
 TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
-        // Every weapon in stock, so that the panel is as wide as it gets.
-        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
-                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
-                              for (const auto [id, item] : weapons.items.AllPairs())
-                                  progress.GetQuantityItemSet(weapons).Set(id, 2);
-                          }});
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
         TestScreen screen(size);
         game.TapToPlay();
         std::vector<const Component*> shown;
@@ -143,9 +156,7 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
             Ref(object.GetTransform().FindDescendant("Sign"))->GetSceneObject().SetActive(true);
             shown.push_back(&RectTransform::Of(*Ref(object.GetTransform().FindDescendant("Words"))));
         }
-        for (const PowerUpMenu* menu : Scene::FindAll<PowerUpMenu>()) {
-            for (int i = 0; i < menu->buttons.Count(); ++i) shown.push_back(&menu->buttons[i]);
-        }
+        std::ranges::copy(WeaponButtons(), std::back_inserter(shown));
         game.RunSeconds(1);
         screen.Draw();
         EXPECT_GT(shown.size(), 3u) << "the weapons panel shows the weapons";
@@ -182,6 +193,40 @@ TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
         for (const char* part : {"Words", "Track", "Touch", "Touch/Finger"})
             hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
         EXPECT_THAT(Overlaps(hint, weapons, 4 * PixelsPerReferencePixel(size)), testing::IsEmpty());
+    }
+}
+
+/// A weapon that is used up offers more for an ad on a pill that stands out of its button, and the counts of the
+/// weapons beside it stand out of theirs.
+TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Every other weapon used up, in both rows.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              for (int index = 0; const auto [id, item] : weapons.items.AllPairs())
+                                  progress.GetQuantityItemSet(weapons).Set(id, index++ % 2 == 0 ? 2 : 0);
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        screen.Draw();
+        std::vector<Rect> offers, counts;
+        for (const Component* button : WeaponButtons()) {
+            for (const auto& [part, rects] : {std::pair{"Offer", &offers}, std::pair{"Count", &counts}}) {
+                const Transform& badge = *Ref(button->GetTransform().Find(part));
+                if (badge.GetSceneObject().ActiveInHierarchy()) rects->push_back(RectTransform::Of(badge).ScreenRect());
+            }
+        }
+        ASSERT_GE(offers.size(), 4u) << "the panel offers the used-up weapons";
+        ASSERT_GE(counts.size(), 4u);
+        for (const Rect& offer : offers) {
+            const Rect shrunk{offer.x + 0.5f, offer.y + 0.5f, offer.width - 1, offer.height - 1};
+            for (const Rect& count : counts) {
+                EXPECT_FALSE(shrunk.Overlaps(count)) << "an offer at " << offer.x << ", " << offer.y
+                                                     << " covers the count at " << count.x << ", " << count.y;
+            }
+        }
     }
 }
 
@@ -279,36 +324,85 @@ TEST(ScreenLayout, TheEventMenuAndItsButtonKeepTheirTargetsWholeAndApart) {
     }
 }
 
-/// On a bonus level the choice of weapons takes the place of the tap that starts it, and the hint of how to steer
-/// waits until the level has begun, as the choice and the start menu fade out.
-TEST(ScreenLayout, TheSteeringHintStaysClearOfABonusLevelsWeaponChoice) {
+/// The panels of the offers before a level, shown or not.
+std::vector<const Component*> MarketPanels() {
+    std::vector<const Component*> panels;
+    for (const MiniMarket* market : Scene::FindAll<MiniMarket>())
+        panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
+    return panels;
+}
+
+/// The parts of the hint of how to steer.
+std::vector<const Component*> SteeringHintParts() {
+    const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
+    std::vector<const Component*> hint;
+    for (const char* part : {"Words", "Track", "Touch"}) hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
+    return hint;
+}
+
+/// The offers before a level stand in for the tap that starts it, and the hint of how to steer waits until they have
+/// faded out once they are put away: on a bonus level, where a choice of weapons begins the level, until it has begun.
+TEST(ScreenLayout, TheSteeringHintStaysClearOfTheOffersBeforeALevel) {
+    struct Case {
+        int levelNumber;
+        const char* wayOut;
+    };
+    for (const auto& [levelNumber, wayOut] : {Case{3, "Panel/Close"}, Case{8, "NoThanks/NoThanks"}}) {
+        for (const Vector2Int& size : kSizes) {
+            SCOPED_TRACE(testing::Message() << "level " << levelNumber << ", height " << size.y);
+            TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = levelNumber});
+            TestScreen screen(size);
+            game.AwaitMenu<LevelStartMenu>();
+            const std::vector<const Component*> hint = SteeringHintParts();
+            const std::vector<const Component*> panels = MarketPanels();
+
+            game.RunSeconds(1);
+            screen.Draw();
+            ASSERT_FALSE(Seen(panels).empty()) << "the offers show";
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+
+            game.RunSeconds(2);  // Until the way out has come.
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+            game.finger.Tap(wayOut);
+            for (int frame = 0; frame < 30; ++frame) {
+                game.RunFrame();
+                EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
+            }
+            if (levelNumber == 8) {
+                ASSERT_TRUE(game.Top<GameHud>()) << "the level has begun";
+            }
+            EXPECT_TRUE(Seen(panels).empty()) << "the offers have gone";
+            EXPECT_FALSE(Seen(hint).empty()) << "the hint shows";
+        }
+    }
+}
+
+/// A station puts the weapons panel away as it takes over, and its hint comes up only once the panel has gone.
+TEST(ScreenLayout, AStationsHintWaitsUntilTheWeaponsPanelHasGone) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
-        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 8});
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
         TestScreen screen(size);
-        game.AwaitMenu<LevelStartMenu>();
-        const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
-        std::vector<const Component*> hint;
-        for (const char* part : {"Words", "Track", "Touch"})
-            hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
-        std::vector<const Component*> panels;
-        for (const MiniMarket* market : Scene::FindAll<MiniMarket>())
-            panels.push_back(&RectTransform::Of(*Ref(market->GetTransform().Find("Panel"))));
-
+        game.TapToPlay();
         game.RunSeconds(1);
-        screen.Draw();
-        ASSERT_FALSE(Seen(panels).empty()) << "the choice shows";
-        EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
+        const std::vector<const Component*> weapons = WeaponButtons();
+        ASSERT_FALSE(Seen(weapons).empty()) << "the weapons panel shows";
 
-        game.RunSeconds(1.5f);  // Until its way out has come.
-        EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty());
-        game.finger.Tap("NoThanks/NoThanks");
+        SceneObject& object = game.Spawn("templates/stations/parts/hold_hint");
+        const Transform& sign = *Ref(object.GetTransform().FindDescendant("Sign"));
+        std::vector<const Component*> hint;
+        for (const char* part : {"Words", "Finger", "Ripple"})
+            hint.push_back(&RectTransform::Of(*Ref(sign.Find(part))));
+        CarriedWeaponManager& manager = *Ref(game.Hand().weaponManagers.carriedWeaponManager);
+        manager.hudManager.SetMenuOpen(manager, false);
+        Ref(object.GetComponent<AReusableItem>())->Play();
         for (int frame = 0; frame < 30; ++frame) {
             game.RunFrame();
-            EXPECT_THAT(Overlaps(Seen(hint), Seen(panels)), testing::IsEmpty()) << "frame " << frame;
+            EXPECT_THAT(Overlaps(Seen(hint), Seen(weapons)), testing::IsEmpty()) << "frame " << frame;
         }
-        ASSERT_TRUE(game.Top<GameHud>());
-        EXPECT_FALSE(Seen(hint).empty()) << "the hint shows once the level has begun";
+        screen.Draw();
+        EXPECT_TRUE(Seen(weapons).empty()) << "the panel has gone";
+        EXPECT_EQ(Seen(hint).size(), hint.size()) << "the hint shows";
     }
 }
 

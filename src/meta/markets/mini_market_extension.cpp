@@ -147,6 +147,10 @@ void MiniMarketExtension::OnLevelStart() {
     if (_showOff.set) GameComponent::Current(*_menuManager)->ShowOffWeapon(*_showOff.set, _showOff.id);
 }
 
+bool MiniMarketExtension::IsMarketShown() const {
+    return _marketInstance && _marketInstance->Menu().CurrentState() != BaseMenu::State::Closed;
+}
+
 void MiniMarketExtension::OnIncrementalUpdate(ItemSet&, int) {
     GameComponent::Current(*_menuManager)->UpdateHandStatus();
     RefreshPrices(true);

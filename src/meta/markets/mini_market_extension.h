@@ -39,6 +39,8 @@ class MiniMarketExtension : public MenuExtension {
     void OnIncrementalUpdate(ItemSet& set, int id);
     /// Shows off the weapon just bought.
     void OnLevelStart();
+    /// Whether the market's offers are on the screen, on their way out included.
+    bool IsMarketShown() const;
 
 private:
     void OnFrame() override;

@@ -3,6 +3,7 @@
 #include "control/menus/hud/tap_to_play_helper.h"
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
+#include "meta/markets/mini_market_extension.h"
 #include "platform/reflect/describe.h"
 #include "platform/ui/canvas_group.h"
 
@@ -24,10 +25,12 @@ bool SteeringHint::IsWanted() const {
     const BaseMenu* top = _menu->Flow().TopMenu();
     if (_menu == top) return true;
     // Over the start menu it tells how to start, so not while something else, such as a choice of weapons, stands in
-    // for the tap.
+    // for the tap, nor while the offers that stood in for it are still fading out beneath it.
     const auto* start = dynamic_cast<const LevelStartMenu*>(top);
-    const TapToPlayHelper* tap = start ? start->GetExtension<TapToPlayHelper>() : nullptr;
-    return start && (!tap || tap->TakesPresses());
+    if (!start) return false;
+    const TapToPlayHelper* tap = start->GetExtension<TapToPlayHelper>();
+    const MiniMarketExtension* market = start->GetExtension<MiniMarketExtension>();
+    return (!tap || tap->TakesPresses()) && (!market || !market->IsMarketShown());
 }
 
 }  // namespace Varkel::Kolvark
