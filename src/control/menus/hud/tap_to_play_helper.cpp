@@ -4,7 +4,6 @@
 #include "flow/menus/game_hud.h"
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
-#include "platform/base/log.h"
 #include "platform/reflect/describe.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/widgets/button.h"
@@ -46,7 +45,6 @@ bool TapToPlayHelper::TakesPresses() const {
 }
 
 void TapToPlayHelper::ButtonClicked() {
-    Log::Info("Burada");
     _menu->PlayGame();
 }
 
