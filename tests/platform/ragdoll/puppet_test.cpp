@@ -291,6 +291,15 @@ TEST_F(Ragdoll, ChasesAReplacedRig) {
     EXPECT_THAT(figure["Head"].body->Position(), IsNear({3, 3.6f, 0}, 0.05f));
 }
 
+/// The pose of every body of every figure.
+std::vector<Pose> PosesOf(const std::vector<Figure>& figures) {
+    std::vector<Pose> poses;
+    for (const Figure& figure : figures) {
+        for (const Muscle& muscle : figure.puppet.Muscles()) poses.push_back(muscle.body->GetPose());
+    }
+    return poses;
+}
+
 TEST(RagdollPile, TheSameSeedGivesTheSamePosesBitForBit) {
     const auto simulate = [](int clutter) {
         TestEngine engine({.seed = 7});
@@ -304,11 +313,7 @@ TEST(RagdollPile, TheSameSeedGivesTheSamePosesBitForBit) {
             std::erase_if(litter, [](const auto& block) { return block.size() % 16 == 0; });
         }
         engine.RunSeconds(4);
-        std::vector<Pose> poses;
-        for (const Figure& figure : figures) {
-            for (const Muscle& muscle : figure.puppet.Muscles()) poses.push_back(muscle.body->GetPose());
-        }
-        return poses;
+        return PosesOf(figures);
     };
     EXPECT_TRUE(simulate(0) == simulate(150));
 }
@@ -323,11 +328,7 @@ TEST(RagdollCrowd, RunsTheSameBitForBitOnAnyNumberOfPhysicsThreads) {
             figures[i].Run(6, 90);  // Into each other.
         }
         engine.RunSeconds(3);
-        std::vector<Pose> poses;
-        for (const Figure& figure : figures) {
-            for (const Muscle& muscle : figure.puppet.Muscles()) poses.push_back(muscle.body->GetPose());
-        }
-        return poses;
+        return PosesOf(figures);
     };
     EXPECT_TRUE(simulate(0) == simulate(3));
 }
