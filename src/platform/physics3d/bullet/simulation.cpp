@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,7 +13,10 @@ namespace Varkel::Bullet {
 namespace {
 
 constexpr int kIterations = 6;
+/// Sub-steps of a step where nothing is fast, each no longer than a third of the usual step: a station that
+/// shortens the step for its own sake does not need them finer still.
 constexpr int kMinSubSteps = 3;
+constexpr btScalar kLongestSubStep = btScalar(0.02) / kMinSubSteps;
 constexpr int kMaxSubSteps = 12;
 /// Units that the fastest body may cover in a sub-step: less than the radius of a wrist.
 constexpr btScalar kMaxTravel = 0.15f;
@@ -266,9 +270,10 @@ void Simulation::Step(btScalar seconds, std::span<const Move> moves, const Conta
         move.body->setAngularVelocity(spin);
         move.body->forceActivationState(DISABLE_DEACTIVATION);
     }
+    _calmSubSteps = std::min(kMinSubSteps, btMax(int(std::ceil(seconds / kLongestSubStep - btScalar(0.001))), 1));
     const int subSteps = PlanSubSteps(seconds);
     const GroupSizes groups = SortIntoGroups(seconds, moves);
-    const bool split = subSteps > kMinSubSteps && groups.calm > 0;
+    const bool split = subSteps > _calmSubSteps && groups.calm > 0;
     if (groups.resting == 0) {
         if (split) {
             StepInGroups(seconds, subSteps, moves, listener, 0);
@@ -356,7 +361,7 @@ int Simulation::PlanSubSteps(btScalar seconds) {
         _subSteps[size_t(i)] = SubStepsFor(*m_nonStaticRigidBodies[i], seconds);
         most = std::max(most, _subSteps[size_t(i)]);
     }
-    if (most == 1) return kMinSubSteps;
+    if (most == 1) return _calmSubSteps;
 
     // A body that holds no joint and can reach nothing during the step has nothing to gain from finer steps: a piece
     // falling into the void must not slow down everything else.
@@ -368,7 +373,7 @@ int Simulation::PlanSubSteps(btScalar seconds) {
             if (body->getWorldArrayIndex() >= 0) jointed[size_t(body->getWorldArrayIndex())] = 1;
         }
     }
-    most = kMinSubSteps;
+    most = _calmSubSteps;
     for (int i = 0; i < count; ++i) {
         const btRigidBody& body = *m_nonStaticRigidBodies[i];
         int& subSteps = _subSteps[size_t(i)];
@@ -403,7 +408,7 @@ Simulation::GroupSizes Simulation::SortIntoGroups(btScalar seconds, std::span<co
     for (int i = 0; i < count; ++i) {
         const btRigidBody& body = *m_nonStaticRigidBodies[i];
         if (isDynamic(body) && _subSteps[size_t(i)] > 1) busyIslands[islandOf(body)] = 1;
-        if (_subSteps[size_t(i)] <= kMinSubSteps || !body.getBroadphaseHandle()) continue;
+        if (_subSteps[size_t(i)] <= _calmSubSteps || !body.getBroadphaseHandle()) continue;
         if (isDynamic(body)) fastIslands[islandOf(body)] = 1;
         ForEachWithinReach(body, seconds, [&](const btCollisionObject& object) {
             if (isDynamic(object)) fastIslands[islandOf(object)] = 1;
@@ -469,11 +474,11 @@ void Simulation::StepInGroups(btScalar seconds, int subSteps, std::span<const Mo
                               const ContactListener& listener, int pass) {
     // The calm group takes the fewest sub-steps, the fast one as many as its fastest body needs, in rounds of one
     // calm sub-step followed by a share of the fast ones. Kinematic bodies move with the fast group.
-    const int fastPerCalm = (subSteps + kMinSubSteps - 1) / kMinSubSteps;
-    const int fastSubSteps = fastPerCalm * kMinSubSteps;
+    const int fastPerCalm = (subSteps + _calmSubSteps - 1) / _calmSubSteps;
+    const int fastSubSteps = fastPerCalm * _calmSubSteps;
     int fastDone = 0;
-    for (int calm = 0; calm < kMinSubSteps; ++calm) {
-        StepGroups(GroupBit(Group::Calm), seconds / btScalar(kMinSubSteps), listener, pass++);
+    for (int calm = 0; calm < _calmSubSteps; ++calm) {
+        StepGroups(GroupBit(Group::Calm), seconds / btScalar(_calmSubSteps), listener, pass++);
         for (int fast = 0; fast < fastPerCalm; ++fast, ++fastDone) {
             StepGroups(GroupBit(Group::Fast), seconds / btScalar(fastSubSteps), listener, pass++);
             MoveKinematics(moves, fastSubSteps - fastDone);

@@ -104,6 +104,7 @@ private:
     /// One for each worker, the world's own first.
     std::vector<std::unique_ptr<btConstraintSolver>> _ownSolvers;
     std::vector<btConstraintSolver*> _solvers;
+    int _calmSubSteps = 3;       ///< Of the calm group, in the step under way.
     std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
     std::vector<Group> _groups;  ///< By index among the non-static bodies, during a step.
 };
