@@ -230,6 +230,33 @@ TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
     }
 }
 
+/// A weapon's count and offer stand out of its button's corner, but not onto the buttons beside, above or below it.
+TEST(ScreenLayout, TheWeaponsBadgesStayOffTheButtonsAroundThem) {
+    for (const Vector2Int& size : kSizes) {
+        SCOPED_TRACE(size.y);
+        // Every weapon in stock but every third, which offers more for an ad: two full rows with both kinds of badge.
+        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
+                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
+                              for (int index = 0; const auto [id, item] : weapons.items.AllPairs())
+                                  progress.GetQuantityItemSet(weapons).Set(id, index++ % 3 == 0 ? 0 : 2);
+                          }});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        screen.Draw();
+        const std::vector<const Component*> buttons = WeaponButtons();
+        ASSERT_GT(buttons.size(), 7u) << "the panel has a second row";
+        for (const Component* button : buttons) {
+            std::vector<const Component*> badges, others;
+            for (const char* part : {"Count", "Offer"})
+                badges.push_back(&RectTransform::Of(*Ref(button->GetTransform().Find(part))));
+            std::ranges::copy_if(buttons, std::back_inserter(others),
+                                 [&](const Component* other) { return other != button; });
+            EXPECT_THAT(Overlaps(badges, others), testing::IsEmpty());
+        }
+    }
+}
+
 TEST(ScreenLayout, TheStartMenuLeavesTheHeartsAndItsButtonsInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
