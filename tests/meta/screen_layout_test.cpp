@@ -197,7 +197,7 @@ TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
 }
 
 /// A weapon that is used up offers more for an ad on a pill that stands out of its button, and the counts of the
-/// weapons beside it stand out of theirs.
+/// weapons beside it stand out of theirs; neither reaches onto the buttons beside, above or below its own.
 TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
@@ -227,25 +227,7 @@ TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
                                                      << " covers the count at " << count.x << ", " << count.y;
             }
         }
-    }
-}
-
-/// A weapon's count and offer stand out of its button's corner, but not onto the buttons beside, above or below it.
-TEST(ScreenLayout, TheWeaponsBadgesStayOffTheButtonsAroundThem) {
-    for (const Vector2Int& size : kSizes) {
-        SCOPED_TRACE(size.y);
-        // Every weapon in stock but every third, which offers more for an ad: two full rows with both kinds of badge.
-        TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
-                              ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
-                              for (int index = 0; const auto [id, item] : weapons.items.AllPairs())
-                                  progress.GetQuantityItemSet(weapons).Set(id, index++ % 3 == 0 ? 0 : 2);
-                          }});
-        TestScreen screen(size);
-        game.TapToPlay();
-        game.RunSeconds(1);
-        screen.Draw();
         const std::vector<const Component*> buttons = WeaponButtons();
-        ASSERT_GT(buttons.size(), 7u) << "the panel has a second row";
         for (const Component* button : buttons) {
             std::vector<const Component*> badges, others;
             for (const char* part : {"Count", "Offer"})
