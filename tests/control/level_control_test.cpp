@@ -134,7 +134,8 @@ TEST(Settings, TheGearOnTheStartMenuOnlyOpensTheSettings) {
 }
 
 /// Before its level has started there is nothing to restart: the HUD's restart stays out of the start menu, which
-/// it would show through, and a tap where it stands starts the level.
+/// it would show through, and a tap where it stands starts the level. It is away from each new play's first frame,
+/// after a restart and after a win, before the start menu has come up.
 TEST(HudRestart, ComesWithTheStartOfEachPlay) {
     TestKolvark game;
     game.AwaitMenu<LevelStartMenu>();
@@ -144,14 +145,32 @@ TEST(HudRestart, ComesWithTheStartOfEachPlay) {
     ASSERT_TRUE(restart.GetSceneObject().ActiveInHierarchy());
     const Vector2 place = TestPointer::PositionOf(restart);
     const auto restarts = [] { return std::ranges::count(TestGame::EventNames(), "Level_Restart"); };
+    const auto framesShownBeforeTheNextStartMenu = [&] {
+        const std::uint32_t lastPlay = game.Flow().CurrentPlayer()->Session();
+        int shown = 0;
+        const auto startMenuIsUp = [&] {
+            const BaseLevelPlayer* player = game.Flow().CurrentPlayer();
+            if (player && player->Session() != lastPlay && restart.GetSceneObject().ActiveInHierarchy()) ++shown;
+            return game.Top<LevelStartMenu>() && game.Flow().IsTopAndReady(game.Top<LevelStartMenu>());
+        };
+        EXPECT_TRUE(game.RunUntil(startMenuIsUp));
+        return shown;
+    };
 
     game.Tap("Restart");
-    game.AwaitMenu<LevelStartMenu>();
+    EXPECT_EQ(framesShownBeforeTheNextStartMenu(), 0);
     EXPECT_EQ(restarts(), 1);
     EXPECT_FALSE(restart.GetSceneObject().ActiveInHierarchy());
     game.finger.TapAt(place);
     game.AwaitMenu<GameHud>();
     EXPECT_EQ(restarts(), 1);
+    EXPECT_TRUE(restart.GetSceneObject().ActiveInHierarchy());
+
+    game.Game().WinGameDirect();
+    game.AwaitMenu<GameOverMenu>();
+    game.Tap("NoThanks");
+    EXPECT_EQ(framesShownBeforeTheNextStartMenu(), 0);
+    game.TapToPlay();
     EXPECT_TRUE(restart.GetSceneObject().ActiveInHierarchy());
 }
 

@@ -2,6 +2,8 @@
 #include "fatalities/stations/demon.h"
 #include "fatalities/stations/fire_place.h"
 #include "hand/hand_character.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/render/camera.h"
 
 #include "characters/character/holdable_character.h"
 #include "support/test_station.h"
@@ -51,6 +53,25 @@ TEST(Cavern, TakesTheNextCharacterToo) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Helper().IsActive(); }, 2));
     ASSERT_TRUE(game.PlayToEnd());
     EXPECT_TRUE(next.IsDead());
+}
+
+/// The hand is put aside as the ogre takes the figure; the close-up that follows shows the ogre, not the hand in front
+/// of the camera.
+TEST(Cavern, PutsTheHandOutOfTheCloseUpOfItsEnd) {
+    TestStation game({.path = "templates/stations/cavern"});
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.Play(TestStation::Input::Taps, [&] { return game.Victim().IsDead(); }));
+    int framesShowingTheHand = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (!game.Helper().IsActive()) return true;
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(game.Hand().Body().Position());
+            if (seen.z > 0 && seen.x > -0.2f && seen.x < 1.2f && seen.y > -0.2f && seen.y < 1.2f)
+                ++framesShowingTheHand;
+            return false;
+        },
+        5));
+    EXPECT_EQ(framesShowingTheHand, 0);
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "machines/gate/dino_atm.h"
 
+#include "machines/gate/atm.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "support/test_screen.h"
+
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
 #include "minigame/mini_game_helper.h"
@@ -99,6 +105,53 @@ TEST_F(DinoAtmDecline, TooFewBillsAreAllTakenAndTheGateClosesForGood) {
     EXPECT_EQ(machine.Gate().RealHand(), nullptr);
     EXPECT_FALSE(machine.IsDinoStart());
     EXPECT_FALSE(machine._chr->IsDead());
+}
+
+/// How much of the view's width the curtain's drapes cover, as the main camera sees them now.
+float ShareOfTheWidthCovered(const ATMCurtain& curtain) {
+    std::vector<std::pair<float, float>> spans;
+    for (const char* side : {"Left/Drape", "Right/Drape"}) {
+        const Bounds bounds = Ref(Ref(curtain.GetTransform().Find(side))->GetComponent<MeshRenderer>())->GetBounds();
+        float left = 1, right = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+            const float x = Camera::Main()->WorldToViewportPoint(bounds.center + bounds.extents * sign).x;
+            left = std::min(left, std::clamp(x, 0.f, 1.f));
+            right = std::max(right, std::clamp(x, 0.f, 1.f));
+        }
+        if (right > left) spans.emplace_back(left, right);
+    }
+    std::ranges::sort(spans);
+    float covered = 0, reached = 0;
+    for (const auto& [left, right] : spans) {
+        covered += std::max(0.f, right - std::max(left, reached));
+        reached = std::max(reached, right);
+    }
+    return covered;
+}
+
+/// The slapping and punching machines behind a cash machine close its curtain before they give the level back; their
+/// own camera watches that from far enough back that the curtain closes within the view, and does not become all of it.
+TEST(AtmCurtain, ClosesWithinTheMachinesViewInsteadOfFillingIt) {
+    for (const char* path : {"templates/stations/gated/slap_atm", "templates/stations/gated/punch_atm"}) {
+        SCOPED_TRACE(path);
+        TestStation game{{.path = path, .bystander = false}};
+        TestScreen screen({540, 960});
+        const ATM& atm = *Ref(Scene::FindFirst<ATM>());
+        game.GiveBills(atm.fatalityCost);
+        ASSERT_TRUE(game.Play(
+            TestStation::Input::Hold, [&] { return game.Helper().IsActive(); }, 10));
+        std::vector<float> covered;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                covered.push_back(ShareOfTheWidthCovered(*atm.atmCurtain));
+                return !game.Helper().IsActive();
+            },
+            15));
+        // The last half second: the curtain has closed, and the camera still looks at the machine.
+        ASSERT_GT(covered.size(), 30u);
+        EXPECT_LT(*std::max_element(covered.end() - 30, covered.end()), 0.9f);
+    }
 }
 
 TEST(AtmIdentity, HasNoNameAndTakesNone) {

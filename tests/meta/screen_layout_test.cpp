@@ -197,7 +197,7 @@ TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
 }
 
 /// A weapon that is used up offers more for an ad on a pill that stands out of its button, and the counts of the
-/// weapons beside it stand out of theirs.
+/// weapons beside it stand out of theirs; neither reaches onto the buttons beside, above or below its own.
 TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
@@ -226,6 +226,15 @@ TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
                 EXPECT_FALSE(shrunk.Overlaps(count)) << "an offer at " << offer.x << ", " << offer.y
                                                      << " covers the count at " << count.x << ", " << count.y;
             }
+        }
+        const std::vector<const Component*> buttons = WeaponButtons();
+        for (const Component* button : buttons) {
+            std::vector<const Component*> badges, others;
+            for (const char* part : {"Count", "Offer"})
+                badges.push_back(&RectTransform::Of(*Ref(button->GetTransform().Find(part))));
+            std::ranges::copy_if(buttons, std::back_inserter(others),
+                                 [&](const Component* other) { return other != button; });
+            EXPECT_THAT(Overlaps(badges, others), testing::IsEmpty());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "flow/menus/game_hud.h"
 
+#include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_helpers.h"
 #include "flow/menus/menu_manager.h"
 #include "platform/base/text.h"
@@ -27,6 +28,17 @@ void GameHud::Prepare(BaseLevelPlayer& player) {
     player.OnLevelChallengeChange.Renew(this, &GameHud::ChallengeChanged);
     _challengeText.SetText(ToText(player.LevelChallenge()));
     _scoreText.SetText(ToText(player.Score()));
+    HideRestartUntilStarted(player);
+}
+
+// Until its level has been started from the start menu there is nothing to restart, and the button would show
+// through that menu, where a tap on it would start the level.
+void GameHud::HideRestartUntilStarted(BaseLevelPlayer& player) {
+    if (!restartButton || !LevelStartMenu::IsAwaited(player)) return;
+    restartButton->GetSceneObject().SetActive(false);
+    LevelStartMenu::AddOnStartAction(player, [hud = Ref(this)] {
+        if (hud && hud->restartButton) hud->restartButton->GetSceneObject().SetActive(true);
+    });
 }
 
 void GameHud::ScoreChanged(BaseLevelPlayer&, float score) {

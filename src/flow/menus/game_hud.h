@@ -35,6 +35,7 @@ protected:
 private:
     void ScoreChanged(BaseLevelPlayer& player, float score);
     void ChallengeChanged(BaseLevelPlayer& player, int challenge);
+    void HideRestartUntilStarted(BaseLevelPlayer& player);
 
     TextReference _scoreText;
     /// The effects are crossed, and templates rely on it: this one plays when the challenge changes.

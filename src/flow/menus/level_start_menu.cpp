@@ -49,6 +49,10 @@ void LevelStartMenu::AddOnStartAction(BaseLevelPlayer& player, StartAction actio
     player.GetOrCreateExtra<StartActions>(kLevelStartActionKey).Add(std::move(action));
 }
 
+bool LevelStartMenu::IsAwaited(const BaseLevelPlayer& player) {
+    return player.TryGetExtra<StartActions>(kLevelStartActionKey) != nullptr;
+}
+
 void LevelStartMenu::Prepare() {
     BaseMenu::Prepare();
     if (const BaseLevelPlayer* player = Flow().CurrentPlayer()) _currentSession = player->Session();

@@ -28,6 +28,8 @@ class LevelStartMenu : public BaseMenu {
     static void OpenMenu(LevelPlayer& player, int extraMenuIndex, StartAction onLevelStart);
     void OpenMenu(MenuManager& flow, BaseLevelPlayer& player, StartAction onLevelStart);
     static void AddOnStartAction(BaseLevelPlayer& player, StartAction action);
+    /// Whether the level still waits for this menu to be tapped away.
+    static bool IsAwaited(const BaseLevelPlayer& player);
 
     /// The session of the level that it was last prepared for; extensions still see the previous one.
     std::uint32_t CurrentSession() const { return _currentSession; }

@@ -1,7 +1,6 @@
 #include "control/menus/hud/tap_to_play_helper.h"
 
 #include "control/controls.h"
-#include "flow/menus/game_hud.h"
 #include "flow/menus/level_start_menu.h"
 #include "flow/menus/menu_manager.h"
 #include "platform/reflect/describe.h"
@@ -17,19 +16,7 @@ VARKEL_DESCRIBE(TapToPlayHelper) {
 
 void TapToPlayHelper::Prepare(BaseMenu& menu) {
     _menu = MenuReference::Cast<LevelStartMenu>(&menu);
-    MenuManager& flow = menu.Flow();
-    _game = GameComponent::Current(flow);
-    BaseLevelPlayer* player = flow.CurrentPlayer();
-    if (!_session.IsNew(player)) return;
-    OfferRestart(flow, false);
-    LevelStartMenu::AddOnStartAction(*player, [flow = Ref(flow)] {
-        if (flow) OfferRestart(*flow, true);
-    });
-}
-
-void TapToPlayHelper::OfferRestart(const MenuManager& flow, bool offered) {
-    const GameHud* hud = flow.CurrentHud();
-    if (hud && hud->restartButton) hud->restartButton->GetSceneObject().SetActive(offered);
+    _game = GameComponent::Current(menu.Flow());
 }
 
 void TapToPlayHelper::OnFrame() {

@@ -2,7 +2,6 @@
 
 #include "control/game_component.h"
 #include "flow/menus/base_menu.h"
-#include "flow/menus/session_watch.h"
 
 namespace Varkel {
 class CanvasGroup;
@@ -13,8 +12,7 @@ namespace Varkel::Kolvark {
 
 /// Dismisses the level start menu. A press that gets past the menu to the level's controls does so too, and so one
 /// gesture can both start the level and steer; such a press stands in for the play button, and starts nothing while
-/// the button is put away. The level's restart waits until the level has been started: before that there is nothing
-/// to restart, and the HUD's button would show through this menu.
+/// the button is put away.
 class TapToPlayHelper : public MenuExtension {
     VARKEL_TYPE(TapToPlayHelper, MenuExtension);
 
@@ -27,11 +25,9 @@ class TapToPlayHelper : public MenuExtension {
 
 private:
     void OnFrame() override;
-    static void OfferRestart(const MenuManager& flow, bool offered);
 
     Ref<GameComponent::Data> _game;
     Ref<LevelStartMenu> _menu;
-    SessionWatch _session;
 };
 
 }  // namespace Varkel::Kolvark
