@@ -21,7 +21,17 @@ int IslandOf(const btTypedConstraint& joint) {
 }  // namespace
 
 void IslandBatches::Begin(std::span<btTypedConstraint* const> joints) {
-    _sortedJoints = joints;
+    _unsortedIslands.resize(joints.size());
+    for (size_t i = 0; i < joints.size(); ++i) _unsortedIslands[i] = IslandOf(*joints[i]);
+    const std::span<const int> order = _jointSort.Order(_unsortedIslands);
+    _sortedJoints.resize(joints.size());
+    _jointIslands.resize(joints.size());
+    for (size_t i = 0; i < joints.size(); ++i) {
+        _sortedJoints[i] = joints[size_t(order[i])];
+        _jointIslands[i] = _unsortedIslands[size_t(order[i])];
+    }
+    _nextJoint = 0;
+    _lastIsland = 0;
     _bodies.clear();
     _manifolds.clear();
     _joints.clear();
@@ -38,11 +48,12 @@ void IslandBatches::processIsland(btCollisionObject** bodies, int bodyCount, btP
         CloseBatch();
         return;
     }
-    // The island's joints lie together, from the first with its number on.
-    size_t first = 0;
-    while (first < _sortedJoints.size() && IslandOf(*_sortedJoints[first]) != island) ++first;
-    for (size_t i = first; i < _sortedJoints.size(); ++i) {
-        if (IslandOf(*_sortedJoints[i]) == island) _joints.push_back(_sortedJoints[i]);
+    // The island's joints lie together, after those of the islands before it.
+    if (island < _lastIsland) _nextJoint = 0;
+    _lastIsland = island;
+    while (_nextJoint < _sortedJoints.size() && _jointIslands[_nextJoint] < island) ++_nextJoint;
+    for (; _nextJoint < _sortedJoints.size() && _jointIslands[_nextJoint] == island; ++_nextJoint) {
+        _joints.push_back(_sortedJoints[_nextJoint]);
     }
     const End start = _ends.empty() ? End{0, 0, 0} : _ends.back();
     if (_manifolds.size() - size_t(start.manifolds) + _joints.size() - size_t(start.joints) > kBatchSize) {

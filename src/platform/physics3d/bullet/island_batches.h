@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/physics3d/bullet/island_sort.h"
+
 namespace Varkel::Bullet {
 
 class Workers;
@@ -17,7 +19,7 @@ class Workers;
 /// kinematic body can be in two islands: the batches that share one are solved one after the other, in their order.
 class IslandBatches final : public btSimulationIslandManager::IslandCallback {
 public:
-    /// Starts gathering; `joints` are sorted by island, as Bullet sorts them.
+    /// Starts gathering; `joints` are the world's, which are sorted by island as Bullet sorts them.
     void Begin(std::span<btTypedConstraint* const> joints);
     void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
                        int island) override;
@@ -37,7 +39,13 @@ private:
     void SolveBatch(size_t batch, btConstraintSolver& solver, const btContactSolverInfo& info,
                     btDispatcher& dispatcher);
 
-    std::span<btTypedConstraint* const> _sortedJoints;
+    IslandSort _jointSort;
+    /// The joints sorted by island, and the island of each.
+    std::vector<btTypedConstraint*> _sortedJoints;
+    std::vector<int> _jointIslands, _unsortedIslands;
+    /// The first of `_sortedJoints` that may belong to the next island, which comes after the last one.
+    size_t _nextJoint = 0;
+    int _lastIsland = 0;
     std::vector<btCollisionObject*> _bodies;
     std::vector<btPersistentManifold*> _manifolds;
     std::vector<btTypedConstraint*> _joints;

@@ -551,19 +551,9 @@ void Simulation::solveConstraints(btContactSolverInfo& info) {
 
 void Simulation::SolveIslands(btContactSolverInfo& info) {
     // As Bullet's world solves them, but for the batches, which are solved side by side.
-    m_sortedConstraints.resize(m_constraints.size());
-    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
-    m_sortedConstraints.quickSort([](const btTypedConstraint* a, const btTypedConstraint* b) {
-        const auto islandOf = [](const btTypedConstraint* joint) {
-            const int tag = joint->getRigidBodyA().getIslandTag();
-            return tag >= 0 ? tag : joint->getRigidBodyB().getIslandTag();
-        };
-        return islandOf(a) < islandOf(b);
-    });
-    _batches.Begin(
-        {m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr, size_t(m_sortedConstraints.size())});
+    _batches.Begin({m_constraints.size() ? &m_constraints[0] : nullptr, size_t(m_constraints.size())});
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), dispatcher->getNumManifolds());
-    m_islandManager->buildAndProcessIslands(dispatcher.get(), this, &_batches);
+    _islands.Find(*this, *m_islandManager, *dispatcher, _batches);
     _batches.Solve(*workers, _solvers, info, *dispatcher);
     m_constraintSolver->allSolved(info, m_debugDrawer);
 }

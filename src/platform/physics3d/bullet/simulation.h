@@ -9,6 +9,7 @@
 
 #include "platform/physics3d/bullet/fixture.h"
 #include "platform/physics3d/bullet/island_batches.h"
+#include "platform/physics3d/bullet/island_finder.h"
 #include "platform/physics3d/bullet/workers.h"
 
 namespace Varkel::Bullet {
@@ -100,6 +101,7 @@ private:
     void ForEachContact(Filter among, Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
+    IslandFinder _islands;
     IslandBatches _batches;
     /// One for each worker, the world's own first.
     std::vector<std::unique_ptr<btConstraintSolver>> _ownSolvers;
