@@ -9,6 +9,9 @@
 #include "platform/physics3d/bullet/six_axis_constraint.h"
 #include "platform/physics3d/bullet/workers.h"
 
+/// Bullet's count of the sweeps that cut a body's motion short.
+extern int gNumClampedCcdMotions;
+
 namespace Varkel::Bullet {
 namespace {
 
@@ -42,8 +45,8 @@ TEST(Workers, EndEvenWhenDroppedBeforeTheirThreadsHaveStarted) {
     }
 }
 
-/// Chains of capsules, loose balls and boxes heaped on a floor, and a kinematic paddle that sweeps through the heap:
-/// many islands, some of them touching the same kinematic body.
+/// Chains of capsules, loose balls and boxes heaped on a floor, a kinematic paddle that sweeps through the heap and
+/// pellets shot into it: many islands, some of them touching the same kinematic body, and bodies that are swept.
 class Heap {
 public:
     explicit Heap(int threads) : _simulation(threads) {
@@ -71,10 +74,17 @@ public:
                 previous = &body;
             }
         }
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 40; ++i) {
             const btVector3 at(btScalar(i % 5) - 2, 0.6f + btScalar(i / 5) * 1.1f, btScalar(i % 3) * 1.3f + 3);
             AddBody(i % 2 ? static_cast<btCollisionShape&>(_ball) : _box, 0.5f + btScalar(i % 4) * 0.3f, at,
                     btQuaternion(btVector3(0, 1, 0), btScalar(i)));
+        }
+        for (int i = 0; i < 4; ++i) {
+            btRigidBody& pellet =
+                AddBody(_pellet, 0.2f, btVector3(btScalar(i) - 2, 1.5f, 12), btQuaternion::getIdentity());
+            pellet.setCcdMotionThreshold(0.1f);
+            pellet.setCcdSweptSphereRadius(0.05f);
+            pellet.setLinearVelocity({0, 0, -40});
         }
         _paddle = &AddBody(_paddleShape, 0, btVector3(-8, 0.8f, 0), btQuaternion::getIdentity());
     }
@@ -127,6 +137,7 @@ private:
     btCapsuleShapeZ _capsule{0.3f, 0.5f};
     btSphereShape _ball{0.45f};
     btBoxShape _box{{0.4f, 0.4f, 0.4f}};
+    btSphereShape _pellet{0.1f};
     btBoxShape _paddleShape{{0.3f, 0.8f, 4}};
     btCollisionObject _floor;
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
@@ -136,7 +147,9 @@ private:
 
 TEST(SimulationThreads, AHeapComesOutTheSameBitForBitWithAnyNumberOfThreads) {
     Heap alone(0);
+    const int sweeps = gNumClampedCcdMotions;
     alone.Run(150);
+    EXPECT_GT(gNumClampedCcdMotions, sweeps);
     for (const int threads : {1, 3}) {
         Heap shared(threads);
         shared.Run(150);

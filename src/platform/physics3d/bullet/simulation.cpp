@@ -33,6 +33,9 @@ constexpr btScalar kMaxGripAcceleration = 600;
 constexpr btScalar kRestingDepth = 0.02f;
 /// Points this close count as touching, so that a resting contact does not flicker.
 constexpr btScalar kTouchDistance = 0.01f;
+/// Bodies that a worker moves at a time, and fewer than take less time to move than to share out.
+constexpr int kBodiesInJob = 32;
+constexpr int kBodiesWorthSharing = 64;
 
 const Fixture* FixtureOf(const btCollisionShape* shape) {
     return static_cast<const Fixture*>(shape->getUserPointer());
@@ -522,15 +525,65 @@ void Simulation::StepGroups(unsigned groups, btScalar seconds, const ContactList
     }
 }
 
+template <class Mover>
+void Simulation::MoveBodies(int first, int end, Mover move) {
+    const int jobs = (end - first + kBodiesInJob - 1) / kBodiesInJob;
+    workers->Run(
+        jobs,
+        [&](int job, int) {
+            const int from = first + job * kBodiesInJob;
+            move(&m_nonStaticRigidBodies[from], std::min(end - from, kBodiesInJob));
+        },
+        end - first >= kBodiesWorthSharing);
+}
+
 void Simulation::predictUnconstraintMotion(btScalar seconds) {
     // As Bullet's, but for the bodies that this sub-step moves: a parked or sleeping body's predicted pose is not
-    // looked at before a sub-step that moves it predicts it again.
+    // looked at before a sub-step that moves it predicts it again. Each body's prediction reads only that body.
+    MoveBodies(0, m_nonStaticRigidBodies.size(), [seconds](btRigidBody** bodies, int count) {
+        for (int i = 0; i < count; ++i) {
+            btRigidBody& body = *bodies[i];
+            if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+            body.applyDamping(seconds);
+            body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+        }
+    });
+}
+
+void Simulation::createPredictiveContacts(btScalar seconds) {
+    // As Bullet's, which predicts where every body goes, only to find that most are not swept.
+    releasePredictiveContacts();
+    const bool sweeps = getDispatchInfo().m_useContinuous;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
-        body.applyDamping(seconds);
-        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (sweeps && SweptContinuously(body)) {
+            createPredictiveContactsInternal(&body, 1, seconds);
+        } else {
+            body->setHitFraction(1);
+        }
     }
+}
+
+void Simulation::integrateTransforms(btScalar seconds) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(seconds);
+        return;
+    }
+    // As Bullet's, side by side: a body's integration reads only that body, but for a swept one's, which looks at
+    // where the others stand, so that it must find those before it moved and those after it not yet.
+    const bool sweeps = getDispatchInfo().m_useContinuous;
+    const int count = m_nonStaticRigidBodies.size();
+    const auto integrate = [this, seconds](btRigidBody** bodies, int count) {
+        integrateTransformsInternal(bodies, count, seconds);
+    };
+    int first = 0;
+    for (int i = 0; sweeps && i < count; ++i) {
+        if (!SweptContinuously(m_nonStaticRigidBodies[i])) continue;
+        MoveBodies(first, i, integrate);
+        integrate(&m_nonStaticRigidBodies[i], 1);
+        first = i + 1;
+    }
+    MoveBodies(first, count, integrate);
 }
 
 void Simulation::solveConstraints(btContactSolverInfo& info) {

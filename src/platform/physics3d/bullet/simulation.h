@@ -62,6 +62,12 @@ public:
 private:
     void solveConstraints(btContactSolverInfo& info) override;
     void predictUnconstraintMotion(btScalar seconds) override;
+    void createPredictiveContacts(btScalar seconds) override;
+    void integrateTransforms(btScalar seconds) override;
+    /// Calls `move(bodies, count)` for runs of the non-static bodies from `first` to before `end`, side by side on the
+    /// workers.
+    template <class Mover>
+    void MoveBodies(int first, int end, Mover move);
 
     /// Works out the sub-steps that each body needs in the step, and returns the most.
     int PlanSubSteps(btScalar seconds);
