@@ -23,13 +23,7 @@ int IslandOf(const btTypedConstraint& joint) {
 void IslandBatches::Begin(std::span<btTypedConstraint* const> joints) {
     _unsortedIslands.resize(joints.size());
     for (size_t i = 0; i < joints.size(); ++i) _unsortedIslands[i] = IslandOf(*joints[i]);
-    const std::span<const int> order = _jointSort.Order(_unsortedIslands);
-    _sortedJoints.resize(joints.size());
-    _jointIslands.resize(joints.size());
-    for (size_t i = 0; i < joints.size(); ++i) {
-        _sortedJoints[i] = joints[size_t(order[i])];
-        _jointIslands[i] = _unsortedIslands[size_t(order[i])];
-    }
+    _jointSort.Sort(joints, std::span<const int>(_unsortedIslands), _sortedJoints, _jointIslands);
     _nextJoint = 0;
     _lastIsland = 0;
     _bodies.clear();

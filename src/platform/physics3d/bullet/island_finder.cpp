@@ -89,13 +89,8 @@ void IslandFinder::GatherManifolds(btDispatcher& dispatcher) {
         _gathered.push_back(manifold);
         _islands.push_back(IslandOf(*manifold));
     }
-    const std::span<const int> order = _manifoldSort.Order(_islands);
-    _manifolds.resize(_gathered.size());
-    _manifoldIslands.resize(_gathered.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        _manifolds[i] = _gathered[size_t(order[i])];
-        _manifoldIslands[i] = _islands[size_t(order[i])];
-    }
+    _manifoldSort.Sort(std::span<btPersistentManifold* const>(_gathered), std::span<const int>(_islands), _manifolds,
+                       _manifoldIslands);
 }
 
 void IslandFinder::HandOut(btCollisionWorld& world, btSimulationIslandManager::IslandCallback& callback) {

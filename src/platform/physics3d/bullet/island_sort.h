@@ -18,6 +18,20 @@ public:
     /// The index in `islands` of each item, in the sorted order.
     std::span<const int> Order(std::span<const int> islands);
 
+    /// Puts `items`, whose islands are `islands`, into `sortedItems` in the sorted order, and their islands into
+    /// `sortedIslands`.
+    template <class T>
+    void Sort(std::span<T* const> items, std::span<const int> islands, std::vector<T*>& sortedItems,
+              std::vector<int>& sortedIslands) {
+        const std::span<const int> order = Order(islands);
+        sortedItems.resize(order.size());
+        sortedIslands.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            sortedItems[i] = items[size_t(order[i])];
+            sortedIslands[i] = islands[size_t(order[i])];
+        }
+    }
+
 private:
     struct Keyed {
         int island;
