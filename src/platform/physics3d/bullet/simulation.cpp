@@ -33,14 +33,6 @@ constexpr btScalar kMaxGripAcceleration = 600;
 constexpr btScalar kRestingDepth = 0.02f;
 /// Points this close count as touching, so that a resting contact does not flicker.
 constexpr btScalar kTouchDistance = 0.01f;
-/// Bodies that a worker moves at a time, and fewer than take less time to move than to share out.
-constexpr int kBodiesInJob = 32;
-constexpr int kBodiesWorthSharing = 64;
-/// Bounds larger than this, squared, are Bullet's sign of a body gone astray, which it takes out of the simulation.
-constexpr btScalar kLargestBounds = 1e12f;
-/// The same for the manifolds whose contacts are set up for the solver.
-constexpr int kManifoldsInJob = 64;
-constexpr int kManifoldsWorthSharing = 128;
 
 const Fixture* FixtureOf(const btCollisionShape* shape) {
     return static_cast<const Fixture*>(shape->getUserPointer());
@@ -258,17 +250,13 @@ template <class Filter, class Visitor>
 void Simulation::ForEachContact(Filter among, Visitor visit) {
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
-        if (manifold.getNumContacts() > 0 && among(std::as_const(manifold))) ForEachContactOf(manifold, visit);
-    }
-}
-
-template <class Visitor>
-void Simulation::ForEachContactOf(btPersistentManifold& manifold, Visitor visit) {
-    for (int p = 0; p < manifold.getNumContacts(); ++p) {
-        btManifoldPoint& point = manifold.getContactPoint(p);
-        const Fixture* a = FixtureOf(*manifold.getBody0(), point.m_index0);
-        const Fixture* b = FixtureOf(*manifold.getBody1(), point.m_index1);
-        if (a && b) visit(*a, *b, point, manifold);
+        if (manifold.getNumContacts() == 0 || !among(std::as_const(manifold))) continue;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            btManifoldPoint& point = manifold.getContactPoint(p);
+            const Fixture* a = FixtureOf(*manifold.getBody0(), point.m_index0);
+            const Fixture* b = FixtureOf(*manifold.getBody1(), point.m_index1);
+            if (a && b) visit(*a, *b, point, manifold);
+        }
     }
 }
 
@@ -534,23 +522,15 @@ void Simulation::StepGroups(unsigned groups, btScalar seconds, const ContactList
     }
 }
 
-template <class Mover>
-void Simulation::MoveBodies(int first, int end, Mover move) {
-    workers->RunInRuns(end - first, kBodiesInJob, kBodiesWorthSharing,
-                       [&](int from, int to) { move(&m_nonStaticRigidBodies[first + from], to - from); });
-}
-
 void Simulation::predictUnconstraintMotion(btScalar seconds) {
     // As Bullet's, but for the bodies that this sub-step moves: a parked or sleeping body's predicted pose is not
-    // looked at before a sub-step that moves it predicts it again. Each body's prediction reads only that body.
-    MoveBodies(0, m_nonStaticRigidBodies.size(), [seconds](btRigidBody** bodies, int count) {
-        for (int i = 0; i < count; ++i) {
-            btRigidBody& body = *bodies[i];
-            if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
-            body.applyDamping(seconds);
-            body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
-        }
-    });
+    // looked at before a sub-step that moves it predicts it again.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        body.applyDamping(seconds);
+        body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
 }
 
 void Simulation::createPredictiveContacts(btScalar seconds) {
@@ -567,103 +547,20 @@ void Simulation::createPredictiveContacts(btScalar seconds) {
     }
 }
 
-void Simulation::integrateTransforms(btScalar seconds) {
-    if (m_applySpeculativeContactRestitution) {
-        btDiscreteDynamicsWorld::integrateTransforms(seconds);
-        return;
-    }
-    // As Bullet's, side by side: a body's integration reads only that body, but for a swept one's, which looks at
-    // where the others stand, so that it must find those before it moved and those after it not yet.
-    const bool sweeps = getDispatchInfo().m_useContinuous;
-    const int count = m_nonStaticRigidBodies.size();
-    const auto integrate = [this, seconds](btRigidBody** bodies, int count) {
-        integrateTransformsInternal(bodies, count, seconds);
-    };
-    int first = 0;
-    for (int i = 0; sweeps && i < count; ++i) {
-        if (!SweptContinuously(m_nonStaticRigidBodies[i])) continue;
-        MoveBodies(first, i, integrate);
-        integrate(&m_nonStaticRigidBodies[i], 1);
-        first = i + 1;
-    }
-    MoveBodies(first, count, integrate);
-}
-
 void Simulation::solveConstraints(btContactSolverInfo& info) {
     const btScalar gripLimit = kMaxGripAcceleration * info.m_timeStep;
-    // Pairs where nothing is awake are not solved in this sub-step, and are set up again before they are. Each
-    // manifold's points are set up from that manifold alone, side by side.
-    const auto setUp = [gripLimit](const Fixture& a, const Fixture& b, btManifoldPoint& point, const auto& pair) {
+    // Pairs where nothing is awake are not solved in this sub-step, and are set up again before they are.
+    const auto solved = [](const btPersistentManifold& pair) {
+        return pair.getBody0()->isActive() || pair.getBody1()->isActive();
+    };
+    ForEachContact(solved, [&](const Fixture& a, const Fixture& b, btManifoldPoint& point, const auto& pair) {
         const btScalar pressure =
             point.m_appliedImpulse * (InverseMass(pair.getBody0()) + InverseMass(pair.getBody1()));
         point.m_combinedFriction = btSqrt(a.friction * b.friction) * gripLimit / btMax(pressure, gripLimit);
         point.m_combinedRestitution = btMax(a.bounciness, b.bounciness);
-    };
-    workers->RunInRuns(dispatcher->getNumManifolds(), kManifoldsInJob, kManifoldsWorthSharing, [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            btPersistentManifold& pair = *dispatcher->getManifoldByIndexInternal(i);
-            if (pair.getBody0()->isActive() || pair.getBody1()->isActive()) ForEachContactOf(pair, setUp);
-        }
     });
     SolveIslands(info);
     LimitSpeeds();
-}
-
-void Simulation::updateActivationState(btScalar seconds) {
-    // As Bullet's, side by side: each body's sleep follows from that body alone.
-    MoveBodies(0, m_nonStaticRigidBodies.size(), [seconds](btRigidBody** bodies, int count) {
-        for (int i = 0; i < count; ++i) {
-            btRigidBody& body = *bodies[i];
-            body.updateDeactivation(seconds);
-            if (!body.wantsSleeping()) {
-                if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
-            } else if (body.isStaticOrKinematicObject()) {
-                body.setActivationState(ISLAND_SLEEPING);
-            } else {
-                if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
-                if (body.getActivationState() == ISLAND_SLEEPING) {
-                    body.setAngularVelocity(btVector3(0, 0, 0));
-                    body.setLinearVelocity(btVector3(0, 0, 0));
-                }
-            }
-        }
-    });
-}
-
-void Simulation::updateAabbs() {
-    // As Bullet's, but the bounds are worked out side by side, and then handed to the broad phase in order.
-    const int count = m_collisionObjects.size();
-    _bounds.resize(size_t(count));
-    const bool sweeps = getDispatchInfo().m_useContinuous;
-    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    workers->RunInRuns(count, kBodiesInJob, kBodiesWorthSharing, [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            const btCollisionObject& object = *m_collisionObjects[i];
-            Bounds& bounds = _bounds[size_t(i)];
-            bounds.moves = m_forceUpdateAllAabbs || object.isActive();
-            if (!bounds.moves) continue;
-            object.getCollisionShape()->getAabb(object.getWorldTransform(), bounds.min, bounds.max);
-            bounds.min -= margin;
-            bounds.max += margin;
-            if (sweeps && object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
-                !object.isStaticOrKinematicObject()) {
-                btVector3 min, max;
-                object.getCollisionShape()->getAabb(object.getInterpolationWorldTransform(), min, max);
-                bounds.min.setMin(min - margin);
-                bounds.max.setMax(max + margin);
-            }
-        }
-    });
-    for (int i = 0; i < count; ++i) {
-        btCollisionObject& object = *m_collisionObjects[i];
-        const Bounds& bounds = _bounds[size_t(i)];
-        if (!bounds.moves) continue;
-        if (object.isStaticObject() || (bounds.max - bounds.min).length2() < kLargestBounds / 2) {
-            broadphase->setAabb(object.getBroadphaseHandle(), bounds.min, bounds.max, dispatcher.get());
-        } else {
-            updateSingleAabb(&object);  // Which tells whether it has gone astray, and what then.
-        }
-    }
 }
 
 void Simulation::SolveIslands(btContactSolverInfo& info) {

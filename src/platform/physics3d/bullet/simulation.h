@@ -63,13 +63,6 @@ private:
     void solveConstraints(btContactSolverInfo& info) override;
     void predictUnconstraintMotion(btScalar seconds) override;
     void createPredictiveContacts(btScalar seconds) override;
-    void integrateTransforms(btScalar seconds) override;
-    void updateActivationState(btScalar seconds) override;
-    void updateAabbs() override;
-    /// Calls `move(bodies, count)` for runs of the non-static bodies from `first` to before `end`, side by side on the
-    /// workers.
-    template <class Mover>
-    void MoveBodies(int first, int end, Mover move);
 
     /// Works out the sub-steps that each body needs in the step, and returns the most.
     int PlanSubSteps(btScalar seconds);
@@ -107,9 +100,6 @@ private:
     /// accepts.
     template <class Filter, class Visitor>
     void ForEachContact(Filter among, Visitor visit);
-    /// Calls `visit(fixtureA, fixtureB, point, manifold)` for every contact point of `manifold`.
-    template <class Visitor>
-    static void ForEachContactOf(btPersistentManifold& manifold, Visitor visit);
 
     btRigidBody _ground{0, nullptr, nullptr};
     IslandFinder _islands;
@@ -120,12 +110,6 @@ private:
     int _calmSubSteps = 3;       ///< Of the calm group, in the step under way.
     std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
     std::vector<Group> _groups;  ///< By index among the non-static bodies, during a step.
-    /// The bounds of each collision object that moves in the pass, by index in the world.
-    struct Bounds {
-        btVector3 min, max;
-        bool moves;
-    };
-    std::vector<Bounds> _bounds;
 };
 
 }  // namespace Varkel::Bullet

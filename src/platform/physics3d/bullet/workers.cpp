@@ -72,11 +72,6 @@ void Workers::Run(int count, const Job& job, bool worthSharing) {
     while (_left.load(std::memory_order_acquire) > 0) Pause();
 }
 
-void Workers::RunInRuns(int count, int length, int worthSharing, const std::function<void(int, int)>& job) {
-    Run((count + length - 1) / length, [&](int run, int) { job(run * length, std::min(count, (run + 1) * length)); },
-        count >= worthSharing);
-}
-
 void Workers::Wake() {
     // Taking the lock makes sure that a thread that saw no call yet is waiting by now.
     { const std::scoped_lock lock(_sleepLock); }

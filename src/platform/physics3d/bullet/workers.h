@@ -31,10 +31,6 @@ public:
     /// is all done by the caller, and leaves the threads asleep. Not re-entrant.
     void Run(int count, const std::function<void(int index, int worker)>& job, bool worthSharing = true);
 
-    /// Runs `job(first, end)` for runs of `length` of the indices below `count`, side by side where there are at least
-    /// `worthSharing`.
-    void RunInRuns(int count, int length, int worthSharing, const std::function<void(int first, int end)>& job);
-
     /// The caller and the threads.
     int Count() const { return int(_threads.size()) + 1; }
 
