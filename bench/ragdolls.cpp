@@ -104,9 +104,12 @@ public:
         _floorShape = floor.WorldShape();
         _floor.setCollisionShape(_floorShape.Geometry());
         _floor.setWorldTransform(ToBullet(_floorShape.pose));
+        _floorFixture = floor.GetFixture();
+        Bullet::Simulation::SetFixture(_floor, _floorFixture);
         _simulation.AddStatic(_floor);
 
         const Figure model;
+        for (const Muscle& muscle : model.puppet.Muscles()) _fixtures.push_back(muscle.colliders[0]->GetFixture());
         for (int figure = 0; figure < count; ++figure) {
             for (const Muscle& muscle : model.puppet.Muscles()) AddLink(muscle, figure);
         }
@@ -169,6 +172,7 @@ private:
         link.body = std::make_unique<btRigidBody>(mass, nullptr, link.shape.Geometry());
         Bullet::Simulation::SetMass(*link.body, mass, inertia);
         link.body->setCenterOfMassTransform(ToBullet(Pose{StartOf(figure)} * link.shape.pose));
+        Bullet::Simulation::SetFixture(*link.body, _fixtures[link.muscle]);
         _simulation.AddBody(*link.body);
         if (muscle.ParentIndex() < 0) return;
 
@@ -202,7 +206,10 @@ private:
 
     Bullet::Simulation _simulation{0};
     Shape _floorShape;
+    Bullet::Fixture _floorFixture;
     btCollisionObject _floor;
+    /// By muscle, like the shapes: copies of the model's.
+    std::vector<Bullet::Fixture> _fixtures;
     std::vector<Link> _links;
     std::array<std::vector<Target>, kStepsPerLap> _lap;
     size_t _step = 0;

@@ -144,8 +144,8 @@ void Collider::Refresh() {
     const Vector3 scale = transform.LossyScale();
     if (needsShape || !IsSameScale(scale, _scale)) {
         _scale = scale;
-        _shape = MakeShape(scale);
-        if (_shape) _shape.Geometry()->setUserPointer(&_fixture);
+        _shape = _world ? _world->_shapes.Share(MakeShape(scale)) : MakeShape(scale);
+        ++_shapeVersion;
         MarkChanged();
     }
 
@@ -183,7 +183,7 @@ void Collider::Push() {
     Refresh();
     if (_body) return;
     if (!std::exchange(_staticChanged, false)) return;
-    if (!IsSolid() || _staticShape.Geometry() != _shape.Geometry()) RemoveStaticObject();
+    if (!IsSolid() || _staticShapeVersion != _shapeVersion) RemoveStaticObject();
     if (!IsSolid()) return;
 
     Bullet::Simulation& simulation = _world->GetSimulation();
@@ -196,7 +196,9 @@ void Collider::Push() {
         _staticObject = std::make_unique<btCollisionObject>();
         _staticObject->setCollisionShape(_staticShape.Geometry());
         _staticObject->setWorldTransform(Bullet::ToBullet(_staticShape.pose));
+        Bullet::Simulation::SetFixture(*_staticObject, _fixture);
         simulation.AddStatic(*_staticObject);
+        _staticShapeVersion = _shapeVersion;
     }
     simulation.WakeNeighbours(*_staticObject);
 }

@@ -39,6 +39,9 @@ public:
     /// The geometry as it now stands in the world. Tests false when there is none.
     const Shape& WorldShape();
 
+    /// What the simulation knows of it: layers, ignored colliders and material.
+    const Bullet::Fixture& GetFixture() const { return _fixture; }
+
     /// Adds a collider of the same kind, with the same settings, to another object.
     Collider& CopyTo(SceneObject& object);
 
@@ -98,14 +101,16 @@ private:
     PhysicsWorld* _world = nullptr;  ///< While enabled.
     Ref<PhysicsMaterial> _material;
 
-    Shape _shape;    ///< Relative to the object.
-    Pose _mount;     ///< Of the object: relative to the body, or to the world without one.
-    Vector3 _scale;  ///< That `_shape` was made for.
+    Shape _shape;                ///< Relative to the object; its geometry may be shared with alike colliders.
+    uint32_t _shapeVersion = 0;  ///< Counts the shapes made.
+    Pose _mount;                 ///< Of the object: relative to the body, or to the world without one.
+    Vector3 _scale;              ///< That `_shape` was made for.
     Shape _worldShape;
     Bounds _worldBounds;
 
     std::unique_ptr<btCollisionObject> _staticObject;
-    Shape _staticShape;  ///< Keeps alive what `_staticObject` points at.
+    Shape _staticShape;                ///< Keeps alive what `_staticObject` points at.
+    uint32_t _staticShapeVersion = 0;  ///< Of `_shape` when `_staticObject` was made.
     bool _staticChanged = false;
 };
 

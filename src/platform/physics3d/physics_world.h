@@ -2,6 +2,7 @@
 
 #include "platform/physics3d/contact_reporter.h"
 #include "platform/physics3d/physics.h"
+#include "platform/physics3d/shape_cache.h"
 #include "platform/scene/engine.h"
 
 namespace Varkel {
@@ -59,6 +60,7 @@ private:
     void BreakJoints();
 
     std::unique_ptr<Bullet::Simulation> _simulation;
+    ShapeCache _shapes;
     ContactReporter _contacts;
     Vector3 _gravity{0, -25, 0};
 

@@ -295,8 +295,15 @@ std::optional<Pose> Rigidbody::Push(float seconds) {
 void Rigidbody::PushShape() {
     const std::vector<Shape> oldShapes = std::exchange(_nativeShapes, {});
     const auto oldCompound = std::move(_compound);
-    for (const Collider* collider : _colliders) {
-        if (collider->IsSolid()) _nativeShapes.push_back(collider->_shape.In(Pose{-_centerOfMass} * collider->_mount));
+    _fixtures.clear();
+    for (Collider* collider : _colliders) {
+        if (!collider->IsSolid()) continue;
+        // A compound's children are told apart by their geometry, which alike colliders share.
+        const auto isShared = [&](const Shape& shape) { return shape.Geometry() == collider->_shape.Geometry(); };
+        const Shape own =
+            std::ranges::any_of(_nativeShapes, isShared) ? collider->MakeShape(collider->_scale) : collider->_shape;
+        _nativeShapes.push_back(own.In(Pose{-_centerOfMass} * collider->_mount));
+        _fixtures.push_back(&collider->_fixture);
     }
     if (_nativeShapes.size() != 1 || _nativeShapes[0].pose != Pose{}) {
         _compound = std::make_unique<btCompoundShape>();
@@ -311,6 +318,11 @@ void Rigidbody::PushShape() {
         _native = std::make_unique<btRigidBody>(_mass, nullptr, geometry);
         _native->setCenterOfMassTransform(ToBullet(_pose * Pose{_centerOfMass}));
         simulation.AddBody(*_native);
+    }
+    if (_compound) {
+        Bullet::Simulation::SetFixtures(*_native, _fixtures);
+    } else {
+        Bullet::Simulation::SetFixture(*_native, *_fixtures[0]);
     }
     _needsSettings = _needsPlacing = true;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/physics3d/bullet/fixture.h"
 #include "platform/physics3d/shape.h"
 #include "platform/scene/component.h"
 
@@ -195,7 +196,8 @@ private:
     CollisionDetection _collisionDetection = CollisionDetection::Discrete;
     float _minGyrationRadius = 0;
     bool _stopsAtScenery = false;
-    std::vector<Shape> _nativeShapes;  ///< Keeps alive what `_native` points at.
+    std::vector<Shape> _nativeShapes;               ///< Keeps alive what `_native` points at.
+    std::vector<const Bullet::Fixture*> _fixtures;  ///< Of `_nativeShapes`, for the simulation.
     std::unique_ptr<btCompoundShape> _compound;
     std::vector<Joint*> _joints;  ///< Those that hold a constraint on `_native`.
     int _depth = 0;               ///< In the scene's tree.

@@ -64,6 +64,8 @@ public:
     std::optional<Hit> Sweep(Vector3 direction, float maxDistance, const Shape& other) const;
 
 private:
+    friend class ShapeCache;
+
     Shape(std::shared_ptr<btCollisionShape> geometry, const Pose& pose) : pose(pose), _geometry(std::move(geometry)) {}
 
     /// `GapTo`, or when `anyWillDo`, the gap to the first part found within reach.

@@ -169,5 +169,60 @@ TEST_F(Contacts, FiltersTakeEffectOnRestingBodiesColliderByCollider) {
     }
 }
 
+TEST_F(Contacts, FiltersTellApartCollidersThatShareTheirGeometry) {
+    // A kinematic pair of boxes, one unit each and three apart, with something alike dropped onto it: a twin of the
+    // pair, or a ball onto its side box. Where nothing stops it, the dropped body lands on the floor.
+    constexpr std::string_view kPair =
+        R"({"body": {"isKinematic": KINEMATIC}, "boxCollider": {}, "children": {"Side": {"position": [3, 0, 0],
+            "boxCollider": {}}}})";
+    const auto pair = [&](Vector3 position, bool kinematic) -> Rigidbody& {
+        std::string json(kPair);
+        json.replace(json.find("KINEMATIC"), 9, kinematic ? "true" : "false");
+        return engine.Spawn<Rigidbody>(json, position);
+    };
+    using Filter = std::function<void(Rigidbody & held, Rigidbody & dropped)>;
+    const auto ignore = [](Rigidbody& a, int childA, Rigidbody& b, int childB) {
+        Physics::IgnoreCollision(*a.Colliders()[size_t(childA)], *b.Colliders()[size_t(childB)]);
+    };
+    struct Case {
+        const char* name;
+        bool twin;
+        Filter filter;
+        float height;
+    };
+    const Case cases[] = {
+        {"twin", true, [](Rigidbody&, Rigidbody&) {}, 1.5f},
+        {"twin, alike boxes ignored", true,
+         [&](Rigidbody& held, Rigidbody& dropped) {
+             ignore(held, 0, dropped, 0);
+             ignore(held, 1, dropped, 1);
+         },
+         0.5f},
+        {"twin, crosswise ignored", true,
+         [&](Rigidbody& held, Rigidbody& dropped) {
+             ignore(held, 0, dropped, 1);
+             ignore(held, 1, dropped, 0);
+         },
+         1.5f},
+        {"ball", false, [](Rigidbody&, Rigidbody&) {}, 1.5f},
+        {"ball, side ignored", false, [&](Rigidbody& held, Rigidbody& dropped) { ignore(held, 1, dropped, 0); }, 0.5f},
+        {"ball, other box ignored", false, [&](Rigidbody& held, Rigidbody& dropped) { ignore(held, 0, dropped, 0); },
+         1.5f},
+        {"ball, side on a layer apart", false,
+         [](Rigidbody& held, Rigidbody&) { held.Colliders()[1]->GetSceneObject().SetLayer(Layers::Find("UI")); }, 0.5f},
+    };
+    Floor();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Rigidbody& held = pair({0, 0.5f, 0}, true);
+        Rigidbody& dropped = test.twin ? pair({0, 3, 0}, false) : Ball({3, 3, 0});
+        test.filter(held, dropped);
+        Step(100);
+        EXPECT_NEAR(dropped.Position().y, test.height, 0.05);
+        held.GetSceneObject().DestroyImmediate();
+        dropped.GetSceneObject().DestroyImmediate();
+    }
+}
+
 }  // namespace
 }  // namespace Varkel

@@ -179,6 +179,28 @@ TEST_F(Bodies, CollidersAreScaledResizedAndCopiedWhileRunning) {
     EXPECT_NEAR(ball.Position().y, -0.5, 0.03);
 }
 
+TEST_F(Bodies, AlikeCollidersShareTheirGeometryUntilOneIsResized) {
+    BoxCollider& still = Box({0, 0, 0});
+    BoxCollider& resized = Box({5, 0, 0});
+    Rigidbody& ball = Ball({0, 5, 0}, false);
+    Rigidbody& other = Ball({5, 5, 0}, false);
+    Step();
+    const auto geometry = [](Collider& collider) { return collider.WorldShape().Geometry(); };
+    EXPECT_EQ(geometry(still), geometry(resized));
+    EXPECT_EQ(geometry(*ball.Colliders()[0]), geometry(*other.Colliders()[0]));
+    EXPECT_NE(geometry(still), geometry(*ball.Colliders()[0]));
+
+    resized.SetSize({3, 1, 1});
+    other.GetTransform().SetLocalScale({2, 2, 2});
+    Step();
+    EXPECT_NE(geometry(still), geometry(resized));
+    EXPECT_NE(geometry(*ball.Colliders()[0]), geometry(*other.Colliders()[0]));
+    EXPECT_THAT(still.WorldShape().LocalExtents(), IsNear(Vector3(0.5f)));
+    EXPECT_THAT(resized.WorldShape().LocalExtents(), IsNear(Vector3(1.5f, 0.5f, 0.5f)));
+    EXPECT_THAT(ball.Colliders()[0]->WorldShape().LocalExtents(), IsNear(Vector3(0.5f)));
+    EXPECT_THAT(other.Colliders()[0]->WorldShape().LocalExtents(), IsNear(Vector3(1)));
+}
+
 TEST_F(Bodies, TheRotationKeepsItsSign) {
     Rigidbody& ball = Ball(kZero);
     const Quaternion negative = -Euler(0, 40, 0);

@@ -10,7 +10,7 @@ class Collider;
 
 namespace Varkel::Bullet {
 
-/// What the simulation knows of a collider. Every shape that is not a compound has one as its user pointer.
+/// What the simulation knows of a collider; its collision object leads to it (see `Simulation::SetFixture`).
 struct Fixture {
     Collider* collider = nullptr;
     std::uint64_t id = 0;  ///< Counts up in order of creation.

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -34,20 +35,41 @@ constexpr btScalar kRestingDepth = 0.02f;
 /// Points this close count as touching, so that a resting contact does not flicker.
 constexpr btScalar kTouchDistance = 0.01f;
 
-const Fixture* FixtureOf(const btCollisionShape* shape) {
-    return static_cast<const Fixture*>(shape->getUserPointer());
-}
-
 const Fixture* FixtureOf(const btCollisionObject& object, int child) {
     const btCollisionShape* shape = object.getCollisionShape();
-    if (!shape->isCompound()) return FixtureOf(shape);
-    const auto& compound = static_cast<const btCompoundShape&>(*shape);
-    return child >= 0 && child < compound.getNumChildShapes() ? FixtureOf(compound.getChildShape(child)) : nullptr;
+    if (!shape->isCompound()) return static_cast<const Fixture*>(object.getUserPointer());
+    const auto* children = static_cast<const Fixture* const*>(object.getUserPointer());
+    const int count = static_cast<const btCompoundShape&>(*shape).getNumChildShapes();
+    return children && child >= 0 && child < count ? children[child] : nullptr;
 }
 
-/// A compound meets everything; the question comes again for each of its children.
+/// The fixture of `part`, the whole shape of `object` or one of its compound's children, which are all different.
+const Fixture* FixtureOfPart(const btCollisionObject* object, const btCollisionShape* part) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) return shape == part ? FixtureOf(*object, 0) : nullptr;
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+        if (compound.getChildShape(child) == part) return FixtureOf(*object, child);
+    }
+    return nullptr;
+}
+
+/// The pair that the dispatcher collides on this thread. A compound's children are filtered by shape alone, and
+/// shapes are shared among alike colliders, so their fixtures are found through the objects of the pair.
+thread_local std::array<const btCollisionObject*, 2> tColliding{};
+
+/// A compound meets everything; the question comes again for each of its children, as `a` and `b`, of which either
+/// may be the whole shape of the other object of the pair.
 bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
-    return !FixtureOf(a) || !FixtureOf(b) || FixtureOf(a)->Meets(*FixtureOf(b));
+    const auto [first, second] = tColliding;
+    if (!first || !second) return true;
+    const Fixture* fixtureA = FixtureOfPart(first, a);
+    const Fixture* fixtureB = FixtureOfPart(second, b);
+    if (!fixtureA || !fixtureB) {
+        fixtureA = FixtureOfPart(second, a);
+        fixtureB = FixtureOfPart(first, b);
+    }
+    return !fixtureA || !fixtureB || fixtureA->Meets(*fixtureB);
 }
 
 // What the pair filter needs of a fixture is copied onto its collision object at the start of each step, so that
@@ -57,7 +79,7 @@ constexpr int kHasFixture = 1;
 constexpr int kIgnoresSome = 2;
 
 void Label(btCollisionObject& object) {
-    const Fixture* fixture = FixtureOf(object.getCollisionShape());  // None for a compound.
+    const Fixture* fixture = object.getCollisionShape()->isCompound() ? nullptr : FixtureOf(object, 0);
     object.setUserIndex3(fixture ? kHasFixture | (fixture->ignored.empty() ? 0 : kIgnoresSome) : 0);
     if (!fixture) return;
     object.setUserIndex(int(fixture->layerBit));
@@ -69,7 +91,7 @@ bool LabelsMeet(const btCollisionObject* a, const btCollisionObject* b) {
     const int labelA = a->getUserIndex3(), labelB = b->getUserIndex3();
     if (!(labelA & kHasFixture) || !(labelB & kHasFixture)) return true;
     if (!(uint32_t(a->getUserIndex2()) & uint32_t(b->getUserIndex()))) return false;
-    return !(labelA & kIgnoresSome) || ShapesMeet(a->getCollisionShape(), b->getCollisionShape());
+    return !(labelA & kIgnoresSome) || FixtureOf(*a, 0)->Meets(*FixtureOf(*b, 0));
 }
 
 bool ObjectsMeet(const btCollisionObject* a, const btCollisionObject* b) {
@@ -157,7 +179,9 @@ private:
             return false;
         }
         if (later == Later::Allowed && dispatcher.KeepsToItsManifold(pair)) return true;
+        tColliding = {a, b};
         defaultNearCallback(pair, dispatcher, info);
+        tColliding = {};
         return false;
     }
 
@@ -579,6 +603,14 @@ void Simulation::LimitSpeeds() {
         body.setLinearVelocity(Limited(body.getLinearVelocity(), kMaxSpeed));
         body.setAngularVelocity(Limited(body.getAngularVelocity(), kMaxSpin));
     }
+}
+
+void Simulation::SetFixture(btCollisionObject& object, const Fixture& fixture) {
+    object.setUserPointer(const_cast<Fixture*>(&fixture));
+}
+
+void Simulation::SetFixtures(btCollisionObject& object, std::span<const Fixture* const> children) {
+    object.setUserPointer(const_cast<const Fixture**>(children.data()));
 }
 
 void Simulation::AddBody(btRigidBody& body) {

@@ -48,6 +48,13 @@ public:
     /// Gives a body the game's sleep thresholds and mass properties. A mass of 0 makes it kinematic.
     static void SetMass(btRigidBody& body, btScalar mass, const btVector3& inertia);
 
+    /// What the contacts and the pair filter of `object` tell of: its fixture is found through the object, since
+    /// alike colliders share their shapes. `fixture` must stay where it is while the object is in the world.
+    static void SetFixture(btCollisionObject& object, const Fixture& fixture);
+    /// For an object whose shape is a compound: one fixture for each child, in their order, which must stay as they
+    /// are while the object has that shape. No two children may share a shape.
+    static void SetFixtures(btCollisionObject& object, std::span<const Fixture* const> children);
+
     void AddBody(btRigidBody& body);
     void AddStatic(btCollisionObject& object);
     /// Swaps a body's shape and forgets the contacts of the old one, which must still exist.
