@@ -14,9 +14,8 @@ namespace {
 class JointedPair {
 public:
     JointedPair() {
-        _floorShape.setUserPointer(&_fixture);
-        _ball.setUserPointer(&_fixture);
         _floor.setCollisionShape(&_floorShape);
+        Simulation::SetFixture(_floor, _fixture);
         _floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -1, 0}));
         _simulation.AddStatic(_floor);
         for (const btScalar x : {-0.6f, 0.6f}) {
@@ -25,6 +24,7 @@ public:
             btRigidBody& body = *_bodies.emplace_back(std::make_unique<btRigidBody>(1, nullptr, &_ball));
             Simulation::SetMass(body, 1, inertia);
             body.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), {x, 0.5f, 0}));
+            Simulation::SetFixture(body, _fixture);
             _simulation.AddBody(body);
         }
         _joint = std::make_unique<SixAxisConstraint>(*_bodies[0], *_bodies[1]);
