@@ -1,6 +1,8 @@
 #include "fatalities/stations/dino.h"
 
 #include "characters/character/holdable_character.h"
+#include "fatalities/props/tree.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "support/test_station.h"
 
@@ -50,6 +52,19 @@ TEST_F(DinoTest, GivesTheStepBackWhenTheLevelRestartsMidAttack) {
     ASSERT_TRUE(game.Flow().LevelRestart());
     game.Settle();
     EXPECT_FLOAT_EQ(Time::PhysicsDelta(), normal);
+}
+
+TEST_F(DinoTest, ItsTreesStayBelowTheFlyingHand) {
+    // The trees have no colliders, so the hand flies through them: a crown at its height fills the view behind it.
+    const float flying = game.Hand().GetTransform().Position().y;
+    ASSERT_FALSE(station.treeModule.trees.empty());
+    for (const Ref<Tree>& tree : station.treeModule.trees) {
+        const auto parts = tree->GetComponentsInChildren<Renderer>();
+        ASSERT_FALSE(parts.empty());
+        for (const Renderer* part : parts) {
+            EXPECT_LT(part->GetBounds().Max().y, flying) << tree->GetSceneObject().Name();
+        }
+    }
 }
 
 }  // namespace
