@@ -29,10 +29,6 @@ Pose PoseOf(const Rigidbody* body) {
     return body ? body->GetPose() : Pose{};
 }
 
-Vector3 ScaleOf(const Rigidbody* body) {
-    return body ? body->GetTransform().LossyScale() : kOne;
-}
-
 }  // namespace
 
 VARKEL_FIELDS(Joint, breakForce, breakTorque, _connectedBody, _anchor, _axis, _connectedAnchor,
@@ -40,6 +36,10 @@ VARKEL_FIELDS(Joint, breakForce, breakTorque, _connectedBody, _anchor, _axis, _c
 
 Joint::Joint() = default;
 Joint::~Joint() = default;
+
+Vector3 Joint::ScaleOf(const Rigidbody* body) {
+    return body ? body->LossyScale() : kOne;
+}
 
 Rigidbody* Joint::Body() const {
     return _held[0] ? _held[0] : GetComponent<Rigidbody>();

@@ -87,6 +87,8 @@ private:
         RemoveConstraint();
     }
 
+    /// That of the body's transform, or none for the world.
+    static Vector3 ScaleOf(const Rigidbody* body);
     void Push();
     void AddConstraint(Rigidbody& body, Rigidbody* connected);
     void RemoveConstraint();
