@@ -80,7 +80,7 @@ void Joint::EnsureRestPose() {
 }
 
 Quaternion Joint::ToJointSpace(Quaternion rotationInConnectedBody) const {
-    return Inverse(_restRotation * _axisRotation) * rotationInConnectedBody * _axisRotation;
+    return Inverse(_baseRotation) * rotationInConnectedBody * _axisRotation;
 }
 
 void Joint::Wake() {
@@ -117,10 +117,11 @@ void Joint::AddConstraint(Rigidbody& body, Rigidbody* connected) {
     EnsureRestPose();
     Bullet::Simulation& simulation = _world->GetSimulation();
     _axisRotation = FromToRotation(kRight, _axis);
+    _baseRotation = _restRotation * _axisRotation;
     _constraint = std::make_unique<Bullet::SixAxisConstraint>(connected ? *connected->_native : simulation.Ground(),
                                                               *body._native);
     _constraint->bodyFrame.setRotation(Bullet::ToBullet(_axisRotation));
-    _constraint->baseFrame.setRotation(Bullet::ToBullet(_restRotation * _axisRotation));
+    _constraint->baseFrame.setRotation(Bullet::ToBullet(_baseRotation));
     simulation.addConstraint(_constraint.get(), !_enableCollision);
 
     body.RaiseGyrationRadius(kMinGyrationShare * Distance(_anchor * ScaleOf(&body), body._centerOfMass));
