@@ -153,7 +153,7 @@ private:
     void UpdateMassDistribution();
     Vector3 SpinFrom(Vector3 torque);
     Pose Reachable(const Pose& goal);
-    /// The transform's, which each joint on the body asks for in each step.
+    /// The transform's, kept while it stands: each joint on the body, and each that hangs from it, asks in each step.
     Vector3 LossyScale() const;
 
     // One step, in order. `Push` returns where the centre of mass of a moving kinematic body has to go.
