@@ -29,10 +29,6 @@ Pose PoseOf(const Rigidbody* body) {
     return body ? body->GetPose() : Pose{};
 }
 
-Vector3 ScaleOf(const Rigidbody* body) {
-    return body ? body->GetTransform().LossyScale() : kOne;
-}
-
 }  // namespace
 
 VARKEL_FIELDS(Joint, breakForce, breakTorque, _connectedBody, _anchor, _axis, _connectedAnchor,
@@ -40,6 +36,10 @@ VARKEL_FIELDS(Joint, breakForce, breakTorque, _connectedBody, _anchor, _axis, _c
 
 Joint::Joint() = default;
 Joint::~Joint() = default;
+
+Vector3 Joint::ScaleOf(const Rigidbody* body) {
+    return body ? body->LossyScale() : kOne;
+}
 
 Rigidbody* Joint::Body() const {
     return _held[0] ? _held[0] : GetComponent<Rigidbody>();
@@ -80,7 +80,7 @@ void Joint::EnsureRestPose() {
 }
 
 Quaternion Joint::ToJointSpace(Quaternion rotationInConnectedBody) const {
-    return Inverse(_restRotation * _axisRotation) * rotationInConnectedBody * _axisRotation;
+    return Inverse(_baseRotation) * rotationInConnectedBody * _axisRotation;
 }
 
 void Joint::Wake() {
@@ -117,10 +117,11 @@ void Joint::AddConstraint(Rigidbody& body, Rigidbody* connected) {
     EnsureRestPose();
     Bullet::Simulation& simulation = _world->GetSimulation();
     _axisRotation = FromToRotation(kRight, _axis);
+    _baseRotation = _restRotation * _axisRotation;
     _constraint = std::make_unique<Bullet::SixAxisConstraint>(connected ? *connected->_native : simulation.Ground(),
                                                               *body._native);
     _constraint->bodyFrame.setRotation(Bullet::ToBullet(_axisRotation));
-    _constraint->baseFrame.setRotation(Bullet::ToBullet(_restRotation * _axisRotation));
+    _constraint->baseFrame.setRotation(Bullet::ToBullet(_baseRotation));
     simulation.addConstraint(_constraint.get(), !_enableCollision);
 
     body.RaiseGyrationRadius(kMinGyrationShare * Distance(_anchor * ScaleOf(&body), body._centerOfMass));

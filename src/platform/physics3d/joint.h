@@ -87,6 +87,8 @@ private:
         RemoveConstraint();
     }
 
+    /// That of the body's transform, or none for the world.
+    static Vector3 ScaleOf(const Rigidbody* body);
     void Push();
     void AddConstraint(Rigidbody& body, Rigidbody* connected);
     void RemoveConstraint();
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<Bullet::SixAxisConstraint> _constraint;
     std::array<Rigidbody*, 2> _held{};  ///< The own and the connected body, while there is a constraint.
     Quaternion _axisRotation = kIdentity;
+    Quaternion _baseRotation = kIdentity;  ///< The joint's frame at rest within the connected body.
 };
 
 }  // namespace Varkel

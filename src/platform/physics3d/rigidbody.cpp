@@ -154,6 +154,17 @@ Vector3 Rigidbody::PointVelocity(Vector3 worldPoint) {
     return _velocity + Cross(_angularVelocity, worldPoint - WorldCenterOfMass());
 }
 
+Vector3 Rigidbody::LossyScale() const {
+    // The scale follows from the transform and its ancestors, which have not been written while the version stands.
+    const Transform& transform = GetTransform();
+    const uint32_t version = transform.WorldVersion();
+    if (_lossyScaleVersion != version) {
+        _lossyScale = transform.LossyScale();
+        _lossyScaleVersion = version;
+    }
+    return _lossyScale;
+}
+
 bool Rigidbody::IsSleeping() const {
     TakeOutsideWrites();
     // A body that has yet to join the simulation joins it awake.

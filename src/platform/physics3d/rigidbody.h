@@ -153,6 +153,8 @@ private:
     void UpdateMassDistribution();
     Vector3 SpinFrom(Vector3 torque);
     Pose Reachable(const Pose& goal);
+    /// The transform's, kept while it stands: each joint on the body, and each that hangs from it, asks in each step.
+    Vector3 LossyScale() const;
 
     // One step, in order. `Push` returns where the centre of mass of a moving kinematic body has to go.
     void TakeOutsideWrites() const;
@@ -181,6 +183,8 @@ private:
     PhysicsWorld* _world = nullptr;  ///< While enabled, as is `_native`.
     std::unique_ptr<btRigidBody> _native;
     Vector3 _centerOfMass = kZero;
+    mutable Vector3 _lossyScale = kOne;
+    mutable std::optional<uint32_t> _lossyScaleVersion;  ///< The transform's world version that `_lossyScale` is for.
     Vector3 _acceleration = kZero, _angularAcceleration = kZero;  ///< For the next step.
     Vector3 _unitInertia = kOne;                                  ///< For a mass of 1, about the body's own axes.
     std::vector<Collider*> _colliders;

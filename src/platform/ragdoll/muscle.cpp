@@ -1,7 +1,6 @@
 #include "platform/ragdoll/muscle.h"
 
 #include "platform/physics3d/configurable_joint.h"
-#include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/scene/transform.h"
 
@@ -41,26 +40,29 @@ void Muscle::SetKinematic(bool kinematic) {
     body->SetKinematic(kinematic);
 }
 
-void Muscle::Pin(const Pose& previous, float weight, float seconds) {
-    const Vector3 center = _animated.TransformPoint(body->CenterOfMass());
+void Muscle::Pin(const Pose& previous, float weight, float seconds, Vector3 gravity) {
+    Rigidbody& pinned = *body;  // Each look-up through the handle costs about as much as a line of arithmetic here.
+    const Vector3 centerOfMass = pinned.CenterOfMass();
+    const Vector3 center = _animated.TransformPoint(centerOfMass);
     Vector3 targetVelocity = (center - std::exchange(animatedCenterOfMass, center)) / seconds;
-    if (weight <= 0 || body->IsKinematic()) return;
+    if (weight <= 0 || pinned.IsKinematic()) return;
     Vector3 targetSpin = RotationVector(_animated.rotation * Inverse(previous.rotation)) / seconds;
     if (Length(targetVelocity) > kTeleportSpeed) targetVelocity = targetSpin = kZero;
 
     // The body is about to make the step that its target has just made, so the gap is measured from before that.
-    const Vector3 gap = center - targetVelocity * seconds - body->WorldCenterOfMass();
-    const Vector3 turn = RotationVector(_animated.rotation * Inverse(body->Rotation())) - targetSpin * seconds;
+    const Pose& pose = pinned.GetPose();
+    const Vector3 gap = center - targetVelocity * seconds - pose.TransformPoint(centerOfMass);
+    const Vector3 turn = RotationVector(_animated.rotation * Inverse(pose.rotation)) - targetSpin * seconds;
     const Vector3 velocity = targetVelocity + ClampLength(gap * kPinRate, kMaxPinSpeed);
     const Vector3 spin = targetSpin + ClampLength(turn * kPinRate, kMaxPinSpeed);
 
     const float strength = weight * weight;
     const float response = std::min(kPinResponse, 1 / seconds);
-    Vector3 acceleration = ClampLength((velocity - body->Velocity()) * response, kMaxPinAcceleration);
-    if (body->UseGravity()) acceleration -= Physics::Gravity();
-    body->AddForce(acceleration * strength, ForceMode::Acceleration);
-    body->AddTorque(ClampLength((spin - body->AngularVelocity()) * response, kMaxPinAcceleration) * strength,
-                    ForceMode::Acceleration);
+    Vector3 acceleration = ClampLength((velocity - pinned.Velocity()) * response, kMaxPinAcceleration);
+    if (pinned.UseGravity()) acceleration -= gravity;
+    pinned.AddForce(acceleration * strength, ForceMode::Acceleration);
+    pinned.AddTorque(ClampLength((spin - pinned.AngularVelocity()) * response, kMaxPinAcceleration) * strength,
+                     ForceMode::Acceleration);
 }
 
 void Muscle::Flex(const Muscle& parent, float spring, float damper) {

@@ -50,8 +50,8 @@ public:
 private:
     friend class Puppet;
 
-    /// Pulls the body toward `_animated`, which was `previous` a step ago.
-    void Pin(const Pose& previous, float weight, float seconds);
+    /// Pulls the body toward `_animated`, which was `previous` a step ago, against the world's `gravity`.
+    void Pin(const Pose& previous, float weight, float seconds, Vector3 gravity);
     void Flex(const Muscle& parent, float spring, float damper);
     /// Moves the kinematic body onto `_animated`.
     void Follow(float seconds);

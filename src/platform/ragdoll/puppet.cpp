@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/configurable_joint.h"
+#include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 #include "platform/scene/engine.h"
@@ -242,7 +243,8 @@ void Puppet::PlaceBodies(const std::vector<Pose>& poses) {
 
 Pose Puppet::AnimatedPose(const Muscle& muscle) const {
     if (muscle._isSevered && muscle.body) return muscle.body->GetPose();
-    return {_targetRoot->TransformPoint(muscle._inRig.position), _targetRoot->Rotation() * muscle._inRig.rotation};
+    const Transform& root = *_targetRoot;
+    return {root.TransformPoint(muscle._inRig.position), root.Rotation() * muscle._inRig.rotation};
 }
 
 void Puppet::Drive(float seconds) {
@@ -253,6 +255,7 @@ void Puppet::Drive(float seconds) {
         Draw();
     }
     const bool stale = std::exchange(_targetsAreStale, false);
+    const Vector3 gravity = Physics::Gravity();
 
     for (Muscle& muscle : _muscles) {
         if (!muscle.body) continue;
@@ -261,7 +264,8 @@ void Puppet::Drive(float seconds) {
         if (FollowsExactly() && !muscle._isSevered && !muscle._isKinematic) muscle.Follow(seconds);
 
         const float power = muscle._isSevered ? 0 : _vigour;
-        muscle.Pin(stale ? muscle._animated : previous, power * Clamp01(pinWeight * muscle.pinWeight), seconds);
+        muscle.Pin(stale ? muscle._animated : previous, power * Clamp01(pinWeight * muscle.pinWeight), seconds,
+                   gravity);
         if (muscle._parentIndex < 0 || !muscle.joint) continue;
         muscle.Flex(_muscles[muscle._parentIndex], power * muscleSpring * muscleWeight * muscle.muscleWeight,
                     muscleDamper * muscle.muscleDamper);

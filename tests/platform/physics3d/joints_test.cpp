@@ -84,5 +84,29 @@ TEST_F(Joints, AxesAndTheConnectedBodyChangeWhileRunning) {
     EXPECT_LT(load.Position().y, 5);
 }
 
+TEST_F(Joints, AnchorsFollowTheScaleOfTheBodiesAndOfWhatTheyHangFrom) {
+    SceneObject& stand = SceneObject::Create();
+    stand.GetTransform().SetPosition({0, 10, 0});
+    Rigidbody& holder = Ball({0, 10, 0}, false);
+    holder.SetKinematic(true);
+    holder.GetTransform().SetParent(&stand.GetTransform());
+    Rigidbody& load = Ball({0, 8, 0});
+    auto& joint = load.GetSceneObject().AddComponent<ConfigurableJoint>();
+    joint.SetConnectedBody(&holder);
+    joint.SetAllMotions(JointMotion::Locked);
+    Step(20);
+    EXPECT_THAT(load.Position(), IsNear({0, 8, 0}, 0.03f));
+
+    stand.GetTransform().SetLocalScale(Vector3(2));  // The holder's end of the joint goes twice as far down.
+    Step(60);
+    EXPECT_THAT(load.Position(), IsNear({0, 6, 0}, 0.03f));
+
+    joint.SetAnchor({0, 0.5f, 0});  // A new rest pose, with the anchor at 6.5.
+    Step(5);
+    load.GetTransform().SetLocalScale(Vector3(3));  // The load's own end goes 1.5 above its middle.
+    Step(60);
+    EXPECT_THAT(load.Position(), IsNear({0, 5, 0}, 0.03f));
+}
+
 }  // namespace
 }  // namespace Varkel
