@@ -74,24 +74,38 @@ bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
 
 // What the pair filter needs of a fixture is copied onto its collision object at the start of each step, so that
 // the filter, which runs for every pair in every sub-step, reads nothing else. The user index is the layer bit, the
-// second one the layers it collides with, and the third says which of these there are.
-constexpr int kHasFixture = 1;
-constexpr int kIgnoresSome = 2;
+// second one the layers it collides with, and the third holds flags, the slot of the fixture's id and the slots of
+// the ids that it ignores: an id whose slot is not among them is not ignored, and the list need not be read.
+constexpr uint32_t kHasFixture = 1;
+constexpr uint32_t kIgnoresSome = 2;
+constexpr int kSlotShift = 2;
+constexpr int kSlots = 25;
+constexpr int kIgnoredShift = 7;
+static_assert(kSlots <= 1 << (kIgnoredShift - kSlotShift) && kIgnoredShift + kSlots <= 32);
+
+uint32_t SlotOf(std::uint64_t id) {
+    return uint32_t(id % kSlots);
+}
 
 void Label(btCollisionObject& object) {
     const Fixture* fixture = object.getCollisionShape()->isCompound() ? nullptr : FixtureOf(object, 0);
-    object.setUserIndex3(fixture ? kHasFixture | (fixture->ignored.empty() ? 0 : kIgnoresSome) : 0);
-    if (!fixture) return;
+    if (!fixture) return object.setUserIndex3(0);
+    uint32_t label = kHasFixture | SlotOf(fixture->id) << kSlotShift;
+    if (!fixture->ignored.empty()) label |= kIgnoresSome;
+    for (const std::uint64_t id : fixture->ignored) label |= 1u << (kIgnoredShift + SlotOf(id));
+    object.setUserIndex3(int(label));
     object.setUserIndex(int(fixture->layerBit));
     object.setUserIndex2(int(fixture->collidesWith));
 }
 
 /// `ShapesMeet` for the shapes of two labelled objects.
 bool LabelsMeet(const btCollisionObject* a, const btCollisionObject* b) {
-    const int labelA = a->getUserIndex3(), labelB = b->getUserIndex3();
+    const auto labelA = uint32_t(a->getUserIndex3()), labelB = uint32_t(b->getUserIndex3());
     if (!(labelA & kHasFixture) || !(labelB & kHasFixture)) return true;
     if (!(uint32_t(a->getUserIndex2()) & uint32_t(b->getUserIndex()))) return false;
-    return !(labelA & kIgnoresSome) || FixtureOf(*a, 0)->Meets(*FixtureOf(*b, 0));
+    if (!(labelA & kIgnoresSome)) return true;
+    const uint32_t slotB = (labelB >> kSlotShift) & ((1u << (kIgnoredShift - kSlotShift)) - 1);
+    return !(labelA >> kIgnoredShift & 1u << slotB) || FixtureOf(*a, 0)->Meets(*FixtureOf(*b, 0));
 }
 
 bool ObjectsMeet(const btCollisionObject* a, const btCollisionObject* b) {
