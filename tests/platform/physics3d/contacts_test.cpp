@@ -224,5 +224,30 @@ TEST_F(Contacts, FiltersTellApartCollidersThatShareTheirGeometry) {
     }
 }
 
+TEST_F(Contacts, IgnoredPairsStayApartAmongManyColliders) {
+    // A row of tiles, each with a box dropped onto it: every other box ignores its own tile and falls through, the
+    // rest ignore every tile but their own and land. Enough tiles that some ignored ones stand out of every pair.
+    constexpr int kTiles = 30;
+    std::vector<BoxCollider*> tiles;
+    for (int i = 0; i < kTiles; ++i) tiles.push_back(&Box({float(i) * 3, -0.5f, 0}, {2, 1, 2}));
+    std::vector<Rigidbody*> boxes;
+    for (int i = 0; i < kTiles; ++i) {
+        Rigidbody& box = engine.Spawn<Rigidbody>(R"({"body": {}, "boxCollider": {}})", Vector3(float(i) * 3, 1, 0));
+        for (int j = 0; j < kTiles; ++j) {
+            if ((i == j) == (i % 2 == 0)) Physics::IgnoreCollision(*box.Colliders()[0], *tiles[size_t(j)]);
+        }
+        boxes.push_back(&box);
+    }
+    Step(60);
+    for (int i = 0; i < kTiles; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 2 == 0) {
+            EXPECT_LT(boxes[size_t(i)]->Position().y, -3);
+        } else {
+            EXPECT_NEAR(boxes[size_t(i)]->Position().y, 0.5, 0.05);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Varkel
