@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "control/ads/ad_manager.h"
 #include "flow/levels/a_level_set.h"
 #include "flow/menus/game_over_menu.h"
@@ -58,12 +60,18 @@ TEST(GameContext, ALevelOrderThatNamesNoLevelIsDroppedAndAGoodOneIsApplied) {
 struct OverrideSets : testing::Test {
     OverrideSets() { variables.serverPreAddress = server.Address() + "sets/"; }
 
-    /// Asks for a set and waits for its answer; whether the success callback ran.
+    /// Asks for a set and waits until its answer has been dealt with; whether the success callback ran.
     bool Ask(const std::string& name) {
-        const size_t asked = server.Requests().size();
+        // An answer ends in the success callback or in an error for a body that is not a document, and a name that
+        // is refused is noted at once. The server counts a request before it answers, so that is no sign of an end.
+        const auto ends = [&] { return game.Count("bad JSON") + game.Count("cannot name a set"); };
+        const int before = ends();
         bool succeeded = false;
         variables.OverrideServerSet(name, [&] { succeeded = true; });
-        if (game.RunUntil([&] { return server.Requests().size() > asked; }, 5)) game.RunSeconds(0.2f);
+        const auto answered = [&] { return succeeded || ends() > before; };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!answered() && std::chrono::steady_clock::now() < deadline) game.RunFrame();
+        EXPECT_TRUE(answered()) << name;
         return succeeded;
     }
 
