@@ -13,8 +13,10 @@
 namespace Varkel::Bullet {
 namespace {
 
-/// How long a thread looks for the next call before it sleeps: longer than the gap between two passes of a step.
-constexpr auto kWatchTime = std::chrono::microseconds(100);
+/// How long a thread looks for the next call before it sleeps: longer than the gaps between the calls of a frame's
+/// steps, the longest of which come between two steps and between the passes of a crowded one. Waking the threads
+/// takes the caller longer than most calls' jobs.
+constexpr auto kWatchTime = std::chrono::milliseconds(1);
 constexpr int kMostThreads = 3;
 
 /// Tells the core that this is a wait, so that it spends less power and leaves the other thread of the core more.

@@ -12,9 +12,9 @@ namespace Varkel::Bullet {
 
 /// A few threads that share out the jobs of one call among themselves and the caller.
 ///
-/// A pass of the physics takes a fraction of a millisecond and a step has many, so the threads keep looking for work
-/// for a little while after each call before they go to sleep, and a call costs no more than a handful of
-/// microseconds more than its jobs.
+/// A pass of the physics takes a fraction of a millisecond and a frame has many, so the threads keep looking for work
+/// for a millisecond after each call before they go to sleep: within a frame's physics a call costs no more than a
+/// handful of microseconds more than its jobs, and only the first wakes the threads.
 class Workers {
 public:
     /// `threads` besides the caller; none runs every job on the caller.
