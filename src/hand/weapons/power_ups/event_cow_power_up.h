@@ -45,7 +45,7 @@ private:
     void SpawnCowAfter(float delay);
 
     int _tapsSoFar = 0;
-    CooldownTaps _taps;
+    SceneTaps _taps;
     std::vector<Ref<SceneObject>> _wheatInstances;
     Ref<Transform> _wheatParent;
     Ref<SceneObject> _cowInstance;

@@ -56,7 +56,7 @@ private:
     void KillCharacterAfter(float delay);
 
     int _tapsSoFar = 0;
-    CooldownTaps _taps;
+    SceneTaps _taps;
     Ref<SceneObject> _bushInstance;
     Ref<HoldableCharacter> _bushWoman;
     Ref<Transform> characterChest;

@@ -82,7 +82,7 @@ void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform
         0.3f * seconds, back);
 }
 
-bool CooldownTaps::Take(bool pressed, RoutineManager& routines, float cooldown) {
+bool SceneTaps::Take(bool pressed, RoutineManager& routines, float cooldown) {
     if (!pressed) pressedLastFrame = false;
     // Nothing sets it again, so a finger held down taps once a cool-down.
     if (!pressed || pressedLastFrame || onCooldown) return false;

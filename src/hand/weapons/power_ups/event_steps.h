@@ -38,7 +38,7 @@ void ReachAndReturn(RoutineManager& routines, Transform& anchor, const Transform
 
 /// Taps of a scene that takes one a cool-down: a finger held down taps again each time the cool-down ends, and one
 /// that was down before the scene must be lifted first.
-struct CooldownTaps {
+struct SceneTaps {
     /// A touch still held from before: only a release clears it.
     bool pressedLastFrame = true;
     bool onCooldown = false;
