@@ -212,6 +212,7 @@ TEST(HitPowerUp, EveryWeaponKillsWithItsLastHitHoweverTheEnemyIsHeld) {
         EXPECT_EQ(powerUp->HitCount(), 0);
         ASSERT_TRUE(powerUp->hint);
         EXPECT_TRUE(powerUp->hint->IsActive());
+        EXPECT_TRUE(game.Enemy().AreLimbsHeld()) << "held up by the hip while the weapon strikes it";
 
         for (int swing = 0; swing < powerUp->totalHitCount + 2 && !game.Enemy().IsDead(); ++swing) {
             game.Swing(swing % 2 == 0 ? c.stroke : -c.stroke);
@@ -219,6 +220,7 @@ TEST(HitPowerUp, EveryWeaponKillsWithItsLastHitHoweverTheEnemyIsHeld) {
         EXPECT_TRUE(game.Enemy().IsDead());
         EXPECT_EQ(powerUp->HitCount(), powerUp->totalHitCount);
         EXPECT_FALSE(powerUp->hint->IsActive());
+        EXPECT_FALSE(game.Enemy().AreLimbsHeld());
         game.RunSteps(18);
         EXPECT_NEAR(game.Hand().Body().Position().y, height, 0.1);
         ASSERT_TRUE(game.RunUntil([&] { return !powerUp; }, 3));
@@ -269,9 +271,13 @@ TEST(HitPowerUp, HandsControlBackWhenItsVictimIsLostHalfway) {
             game.Catch();
             game.Choose(kMallet);
             game.RunSeconds(when);
+            const Ref<HoldableCharacter> enemy = game.Enemy();
             lose(game.Enemy());
             EXPECT_TRUE(game.RunUntil([&] { return !game.Find<HitPowerUp>(); }, 3));
             ExpectControlIsBack(game);
+            if (enemy) {
+                EXPECT_FALSE(enemy->AreLimbsHeld());
+            }
         }
     }
 }

@@ -73,6 +73,11 @@ void HitPowerUp::OnCreate() {
     SetWaitingForHit(false);
 }
 
+void HitPowerUp::OnDestroy() {
+    StopRoutines();
+    HoldableCharacter::LetLimbsGo(_struck);
+}
+
 void HitPowerUp::BeginUse() {
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     StopRoutines();
@@ -85,6 +90,7 @@ void HitPowerUp::RiseEnd() {
     if (IsCharacterLost()) return;
     Hand().SetSpringModeEnabled(true);
     springModule.Enable(Character()->bodyReferences.Hip(), hipConnectPosition->Position());
+    HoldableCharacter::HoldLimbsOf(_struck, *Character());
     forceModule.SetEnabled(true);
     puppetWeights.CopyTo(*Character()->ragdoll->puppet);
     ShowHint(true);
@@ -127,6 +133,7 @@ void HitPowerUp::StopPlaying() {
     StopRoutines();
     SetWaitingForHit(false);
     springModule.Disable();
+    HoldableCharacter::LetLimbsGo(_struck);
     forceModule.SetEnabled(false);
 }
 

@@ -87,7 +87,7 @@ class HitPowerUp : public BaseWeaponPowerUp, public IAnimatorOwner {
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { StopRoutines(); }
+    void OnDestroy() override;
     void BeginUse() override;
     void RiseEnd() override;
     void FUpdate();
@@ -96,6 +96,8 @@ private:
     void StopPlaying();
 
     ForceModule forceModule;
+    /// Held up by its hip while the weapon strikes it, which pulls its joints apart on purpose.
+    Ref<HoldableCharacter> _struck;
     int _hitCount = 0;
     RoutineManager::Routine _updateRoutine, _normalUpdateRoutine;
 };
