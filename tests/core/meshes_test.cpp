@@ -90,6 +90,7 @@ TEST_F(Line, HidesWithoutASegmentAndKeepsItsMeshWhenNothingCanBeTiled) {
     const int vertices = Build(kOne).VertexCount();
     for (float length : {0.f, 1e-12f, kNaN}) {
         strip.vertices[0].x = strip.vertices[3].x = length;
+        strip.MarkChanged();
         line.SetDirty();
         line.ReconstructImmediate();
         EXPECT_EQ(line.GetRenderer().mesh->VertexCount(), vertices);
@@ -100,6 +101,41 @@ TEST_F(Line, HidesWithoutASegmentAndKeepsItsMeshWhenNothingCanBeTiled) {
     EXPECT_EQ(line.MeshScale(), Vector3(0.01f, 5, 0.01f));
     engine.RunFrame();
     EXPECT_FALSE(line.GetRenderer().Enabled());
+}
+
+TEST_F(Line, ARebuildFollowsEveryChangeOfWhatTheLineIsMadeFrom) {
+    const auto& collider = line.GetSceneObject().AddComponent<MeshCollider>();
+    const Mesh& built = Build(kOne);
+    const std::vector<Vector3> first = built.vertices;
+    const auto rebuild = [&] {
+        const unsigned version = built.Version();
+        line.SetDirty();
+        line.ReconstructImmediate();
+        EXPECT_GT(built.Version(), version) << "the collider is told of each rebuild";
+        EXPECT_EQ(collider.GetMesh(), &built);
+        return built.vertices;
+    };
+    EXPECT_EQ(rebuild(), first);
+
+    BezierPath3D::Point& end = line.path.Points().Last();
+    const std::pair<std::string, std::function<void(float)>> changes[] = {
+        {"point", [&](float by) { end.position.x += by; }},
+        {"control", [&](float by) { end.leftControl.y += by; }},
+        {"roll", [&](float by) { end.normalOffset += 90 * by; }},
+        {"flip", [&](float) { line.path.flipNormals = !line.path.flipNormals; }},
+        {"normals", [&](float by) { line.path.constantVector = by > 0 ? Normalize(kUp + kRight) : kUp; }},
+        {"mesh",
+         [&](float by) {
+             strip.vertices[1].y += by;
+             strip.MarkChanged();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change(1);
+        EXPECT_NE(rebuild(), first) << name;
+        change(-1);
+        EXPECT_EQ(rebuild(), first) << name;
+    }
 }
 
 TEST_F(Line, ACopyBuildsItsOwnMesh) {

@@ -103,6 +103,7 @@ template <class T>
 void Line3D::Change(T& field, T value) {
     if (field == value) return;
     field = value;
+    _built.reset();
     SetDirty();
     SetEnabled(true);
 }
@@ -155,13 +156,33 @@ void Line3D::Reconstruct() {
     if (!_mesh) return;
     renderer.SetEnabled(true);
 
-    const MeshBuilder* tiled = Engine::Get<MeshTiler>().Tile(*_mesh, _meshScale, path);
-    if (!tiled) return;
-    // Never the mesh that the renderer came with: an asset, or the line this one was copied from, shares that.
-    if (!_output) _output = NewOwned<Mesh>(*this);
-    tiled->BuildMesh(*_output);
+    // The arms of some stations are rebuilt in every physics step, mostly from the path they had in the last one.
+    auto* collider = GetComponent<MeshCollider>();
+    Sources sources = CurrentSources();
+    if (_output && _builtVersion == _output->Version() && _built == sources) {
+        if (collider) _output->MarkChanged();  // A collider starts afresh from each rebuild, as it always has.
+    } else {
+        const MeshBuilder* tiled = Engine::Get<MeshTiler>().Tile(*_mesh, _meshScale, path);
+        if (!tiled) return;
+        // Never the mesh that the renderer came with: an asset, or the line this one was copied from, shares that.
+        if (!_output) _output = NewOwned<Mesh>(*this);
+        tiled->BuildMesh(*_output);
+        _built = std::move(sources);
+    }
+    _builtVersion = _output->Version();
     renderer.mesh = _output;
-    if (auto* collider = GetComponent<MeshCollider>()) collider->SetMesh(_output.Get());
+    if (collider) collider->SetMesh(_output.Get());
+}
+
+Line3D::Sources Line3D::CurrentSources() const {
+    const std::span<const BezierPath3D::Point> points = path.Points().Span();
+    return {{points.begin(), points.end()},
+            path.closed,
+            path.normalAlgorithm,
+            path.flipNormals,
+            path.constantVector,
+            _mesh->Version(),
+            _meshScale};
 }
 
 }  // namespace Varkel

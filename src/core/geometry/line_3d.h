@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/geometry/axis.h"
 #include "core/geometry/bezier_path_3d.h"
 #include "platform/scene/behaviour.h"
@@ -57,12 +60,29 @@ private:
     void Change(T& field, T value);
     void Reconstruct();
 
+    /// All that a rebuild reads besides the mesh's channels: the same again lays the same mesh.
+    struct Sources {
+        std::vector<BezierPath3D::Point> points;
+        bool closed = false;
+        BezierPath3D::NormalAlgorithmType normals{};
+        bool flipNormals = false;
+        Vector3 constantVector;
+        unsigned meshVersion = 0;
+        Vector3 meshScale;
+
+        bool operator==(const Sources&) const = default;
+    };
+    Sources CurrentSources() const;
+
     Ref<Mesh> _mesh;
     Vector3 _meshScale = kOne;
     Mode _mode = Mode::Tile;
 
     Ref<MeshRenderer> _mr;
     Ref<Mesh> _output;
+    /// Of the last rebuild, while `_output` is still at `_builtVersion`.
+    std::optional<Sources> _built;
+    unsigned _builtVersion = 0;
     bool _isDirty = true;
 };
 
