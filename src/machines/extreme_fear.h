@@ -4,6 +4,8 @@
 #include "core/glue/contact_callbacks.h"
 #include "core/scheduling/routine_manager.h"
 #include "fatalities/station.h"
+#include "hand/hand_character.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel {
 class AReusableItem;

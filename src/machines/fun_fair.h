@@ -10,6 +10,7 @@
 #include "core/effects/reusable_reference.h"
 #include "flow/context/a_game_context.h"
 #include "minigame/mini_game_behaviour.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel {
 class Material;

@@ -2,6 +2,7 @@
 
 #include "core/effects/a_reusable_item.h"
 #include "fatalities/station.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel::Kolvark {
 

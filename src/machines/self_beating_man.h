@@ -4,6 +4,7 @@
 #include "core/effects/reusable_reference.h"
 #include "fatalities/station.h"
 #include "machines/hip_catch_module.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel::Kolvark {
 

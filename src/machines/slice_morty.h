@@ -6,6 +6,7 @@
 #include "core/effects/reusable_reference.h"
 #include "fatalities/station.h"
 #include "machines/hip_catch_module.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel {
 class ParticleSystem;
@@ -14,7 +15,6 @@ class Rigidbody;
 
 namespace Varkel::Kolvark {
 
-class MiniGameHelper;
 class SliceMortyKnife;
 
 /// A chopping board under a knife. The figure that the hand brings is dragged onto the board; then each tap drops a

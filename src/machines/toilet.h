@@ -3,6 +3,7 @@
 #include "core/effects/a_reusable_item.h"
 #include "core/effects/reusable_reference.h"
 #include "fatalities/station.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel {
 class Collider;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "characters/character/holdable_character.h"
+#include "hand/weapons/carried/base_carry_weapon.h"
 #include "level/runtime/base_component.h"
 #include "level/runtime/component_definition.h"
 #include "level/runtime/logic_connections.h"
@@ -9,11 +11,9 @@
 
 namespace Varkel::Kolvark {
 
-class BaseCarryWeapon;
 class CarriedWeaponManager;
 class HandCharacter;
 class Holdable;
-class HoldableCharacter;
 class MoneyGunPowerUp;
 class MoneyGunWeapon;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/character/holdable_character.h"
 #include "core/containers/pool.h"
 #include "core/effects/reusable_reference.h"
 #include "fatalities/props/bee.h"
@@ -14,7 +15,6 @@ class MeshRenderer;
 
 namespace Varkel::Kolvark {
 
-class HoldableCharacter;
 class HoldableInfluencer;
 
 /// A hive that the hand carries to a character: its swarm leaves it, circles the character and stings it, one bee

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/character/holdable_character.h"
 #include "fatalities/props/station_prop.h"
 #include "minigame/fatality_end_sequence.h"
 #include "platform/animation/animator_id.h"
@@ -16,7 +17,6 @@ class Rigidbody;
 
 namespace Varkel::Kolvark {
 
-class HoldableCharacter;
 class HoldableInfluencer;
 
 /// A skunk that wanders about and runs from the hand. Carried, its smell poisons the living near it; the first who

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fatalities/station.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel {
 class AReusableItem;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
 
 namespace Varkel {
 
 class MeshRenderer;
-class Texture;
 
 /// A bench for the ways a camera group could blend the values of its points: it paints the blend of `points` (x and y
 /// a place in pixels, z its value) into a grey texture on `renderer`, once each time `update` is set.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hand/hand_character.h"
 #include "minigame/mini_game.h"
 #include "platform/animation/animator_id.h"
 #include "platform/scene/behaviour.h"
@@ -20,7 +21,6 @@ class Sprite;
 
 namespace Varkel::Kolvark {
 
-class HandCharacter;
 class MiniGameHelper;
 
 enum class ATMScreen { Accept, Decline, Base };

@@ -5,6 +5,7 @@
 #include "fatalities/station.h"
 #include "fatalities/stations/dino.h"
 #include "machines/gate/atm.h"
+#include "minigame/mini_game_helper.h"
 
 namespace Varkel::Kolvark {
 

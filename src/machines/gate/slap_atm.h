@@ -2,6 +2,8 @@
 
 #include "machines/gate/atm.h"
 #include "machines/slap.h"
+#include "minigame/mini_game_helper.h"
+#include "platform/physics3d/rigidbody.h"
 
 namespace Varkel::Kolvark {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/physics3d/joint.h"
 
 namespace Varkel {

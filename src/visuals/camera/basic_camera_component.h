@@ -5,10 +5,9 @@
 #include "core/containers/auto_indexed_map.h"
 #include "level/runtime/component_definition.h"
 #include "platform/math/geometry.h"
+#include "platform/render/camera.h"
 
 namespace Varkel {
-
-class Camera;
 
 /// A plain follow camera. Any number may sit in a level; of those switched on, the one of highest priority moves the
 /// view, and the first switched on keeps it against others of the same priority.

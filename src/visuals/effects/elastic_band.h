@@ -4,10 +4,10 @@
 
 #include "platform/scene/behaviour.h"
 #include "visuals/effects/a_elastic_band_data.h"
+#include "visuals/effects/elastic_band_graphics.h"
 
 namespace Varkel {
 
-class ElasticBandGraphics;
 class Material;
 
 /// A band of masses on springs between `AnchorPoint` and this object: the end at this object follows it, the other

@@ -10,15 +10,16 @@
 #include "level/runtime/component_definition.h"
 #include "platform/math/geometry.h"
 #include "platform/render/compute_buffer.h"
+#include "platform/render/compute_shader.h"
+#include "platform/render/texture.h"
+#include "platform/scene/transform.h"
 
 namespace Varkel {
 
 class ActionManager;
-class ComputeShader;
 class Material;
 class Mesh;
 class MeshRenderer;
-class RenderTexture;
 class SceneObject;
 
 /// A 2D liquid that lives and is drawn on the graphics processor, inside a frame of walls. The kernels of its compute

@@ -2,10 +2,10 @@
 
 #include "platform/scene/behaviour.h"
 #include "visuals/polygons/polygon.h"
+#include "visuals/polygons/polygon_instance.h"
 
 namespace Varkel {
 
-class PolygonInstance;
 class PolygonVisualizer;
 
 /// Draws the polygons it holds on its own object, anew each time it is enabled.

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/animation/a_animation.h"
 #include "core/containers/auto_indexed_map.h"
 #include "level/runtime/component_definition.h"
 
 namespace Varkel {
-
-class AAnimation;
 
 /// An animated model whose animations and sequences logic links play. Every input answers with the play duration in
 /// seconds of what it started, except `id_this`.

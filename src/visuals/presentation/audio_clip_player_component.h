@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "level/runtime/component_definition.h"
+#include "platform/audio/audio_source.h"
 
 namespace Varkel {
 
 class AudioClip;
-class AudioSource;
 
 /// A sound source of the level that plays one of its clips by number.
 class AudioClipPlayerComponent : public ComponentKind<AudioClipPlayerComponent> {

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "level/runtime/component_definition.h"
+#include "visuals/presentation/text_mesh_visual.h"
 
 namespace Varkel {
-
-class TextMeshVisual;
 
 /// A text in the world, made from a text template. Any input sets the text: a string, or none for empty.
 class TextMeshComponent : public ComponentKind<TextMeshComponent> {

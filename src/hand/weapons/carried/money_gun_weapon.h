@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "characters/character/holdable_character.h"
 #include "core/scheduling/routine_manager.h"
 #include "hand/weapons/carried/money_stacking_weapon.h"
 #include "platform/animation/animator_id.h"
@@ -16,7 +17,6 @@ class AReusableItem;
 namespace Varkel::Kolvark {
 
 class Controls;
-class HoldableCharacter;
 
 /// The money gun of staged scenes. It piles up notes as the course version does but never grabs; the keys switch it
 /// to its gun (W) and make the gun spray money (Q) at whoever stands in front of it, while the vertical swipe tilts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/character/holdable_character.h"
 #include "core/effects/reusable_reference.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "hand/weapons/power_ups/event_steps.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hand/weapons/power_ups/golf_power_up.h"
 #include "level/runtime/base_component.h"
 #include "level/runtime/component_definition.h"
 #include "level/runtime/logic_connections.h"
@@ -7,7 +8,6 @@
 
 namespace Varkel::Kolvark {
 
-class GolfPowerUp;
 class HandCharacter;
 class HoldableCharacter;
 class IWeaponPowerUp;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/character/holdable_character.h"
 #include "core/animation/animation_owners.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "platform/scene/layers.h"

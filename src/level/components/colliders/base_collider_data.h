@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "level/runtime/component_definition.h"
 
 namespace Varkel {
