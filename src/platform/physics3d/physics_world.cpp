@@ -8,6 +8,8 @@
 #include "platform/physics3d/rigidbody.h"
 #include "platform/scene/behaviour.h"
 
+#include <algorithm>
+
 namespace Varkel {
 namespace {
 
@@ -85,6 +87,11 @@ void PhysicsWorld::Add(Rigidbody& body) {
     _needsSorting = true;
 }
 
+void PhysicsWorld::Remove(Rigidbody& body) {
+    std::erase(_bodies, &body);
+    std::erase(_bodiesByTree, &body);
+}
+
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(_colliders, &collider);
     _contacts.Forget(collider);
@@ -113,12 +120,13 @@ void PhysicsWorld::Simulate(float seconds) {
         _contacts.AddContact(*a.collider, *b.collider, contact, Bullet::FromBullet(impulse), subStep);
     });
 
-    SortBodies();
-    for (Rigidbody* body : _bodies) {
-        body->Pull(seconds);
-        body->TakeOutsideWrites();
-    }
-    for (Rigidbody* body : _bodies) body->Show(1);
+    ForEachTree([seconds](std::span<Rigidbody* const> tree) {
+        for (Rigidbody* body : tree) {
+            body->Pull(seconds);
+            body->TakeOutsideWrites();
+        }
+        for (Rigidbody* body : tree) body->Show(1);
+    });
     _contacts.FinishStep(_colliders);
 }
 
@@ -126,13 +134,47 @@ void PhysicsWorld::SortBodies() {
     if (!std::exchange(_needsSorting, false)) return;
     for (Rigidbody* body : _bodies) body->_depth = DepthOf(body->GetTransform());
     std::ranges::stable_sort(_bodies, {}, &Rigidbody::_depth);
+
+    // Each body goes with the nearest body above it, which comes earlier, and so with the top one; trees in the
+    // order of their tops, each still by depth.
+    std::vector<std::pair<const Transform*, const Rigidbody*>> bodyAt;
+    bodyAt.reserve(_bodies.size());
+    for (const Rigidbody* body : _bodies) bodyAt.emplace_back(&body->GetTransform(), body);
+    std::ranges::sort(bodyAt);
+    const auto bodyAbove = [&](const Rigidbody& body) -> const Rigidbody* {
+        for (const Transform* above = body.GetTransform().Parent(); above; above = above->Parent()) {
+            const auto found = std::ranges::lower_bound(bodyAt, above, {}, &decltype(bodyAt)::value_type::first);
+            if (found != bodyAt.end() && found->first == above) return found->second;
+        }
+        return nullptr;
+    };
+    int trees = 0;
+    for (Rigidbody* body : _bodies) {
+        const Rigidbody* above = bodyAbove(*body);
+        body->_tree = above ? above->_tree : trees++;
+    }
+    _bodiesByTree = _bodies;
+    std::ranges::stable_sort(_bodiesByTree, {}, &Rigidbody::_tree);
+}
+
+template <class Visitor>
+void PhysicsWorld::ForEachTree(Visitor visit) {
+    SortBodies();
+    const std::span<Rigidbody* const> bodies = _bodiesByTree;
+    for (size_t first = 0, end = 0; first < bodies.size(); first = end) {
+        while (end < bodies.size() && bodies[end]->_tree == bodies[first]->_tree) ++end;
+        visit(bodies.subspan(first, end - first));
+    }
 }
 
 void PhysicsWorld::ShowBodies(float progress) {
-    SortBodies();
-    // All of them first: once a parent is written, its children's transforms no longer tell who moved them.
-    for (Rigidbody* body : _bodies) body->TakeOutsideWrites();
-    for (Rigidbody* body : _bodies) body->Show(progress);
+    // A body's transform answers only to the bodies above it, which are in its tree; one tree at a time, the bodies
+    // are still near when they are shown. All of a tree's first: once a parent is written, its children's
+    // transforms no longer tell who moved them.
+    ForEachTree([progress](std::span<Rigidbody* const> tree) {
+        for (Rigidbody* body : tree) body->TakeOutsideWrites();
+        for (Rigidbody* body : tree) body->Show(progress);
+    });
 }
 
 void PhysicsWorld::BreakJoints() {

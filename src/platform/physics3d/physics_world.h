@@ -50,13 +50,16 @@ private:
     void Add(Rigidbody& body);
     void Add(Joint& joint) { _joints.push_back(&joint); }
     void Remove(Collider& collider);
-    void Remove(Rigidbody& body) { std::erase(_bodies, &body); }
+    void Remove(Rigidbody& body);
     void Remove(Joint& joint) { std::erase(_joints, &joint); }
     void Identify(Collider& collider);
 
     void Simulate(float seconds);
     void SortBodies();
     void ShowBodies(float progress);
+    /// Calls `visit(bodies)` with the bodies of each top body in turn, parents first.
+    template <class Visitor>
+    void ForEachTree(Visitor visit);
     void BreakJoints();
 
     std::unique_ptr<Bullet::Simulation> _simulation;
@@ -68,6 +71,8 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Joint*> _joints;
     std::vector<Rigidbody*> _bodies;  ///< But parents before children, unless `_needsSorting`.
+    /// The same, each with the bodies under the same top body, parents still first.
+    std::vector<Rigidbody*> _bodiesByTree;
     bool _needsSorting = false;
     uint64_t _lastColliderId = 0;
 };

@@ -205,6 +205,7 @@ private:
     std::unique_ptr<btCompoundShape> _compound;
     std::vector<Joint*> _joints;  ///< Those that hold a constraint on `_native`.
     int _depth = 0;               ///< In the scene's tree.
+    int _tree = 0;                ///< The top body above it, or itself, by its place among the world's tops.
 };
 
 }  // namespace Varkel

@@ -120,6 +120,37 @@ TEST_F(Bodies, NestedBodiesFollowWrittenAncestorsButNotSimulatedOnes) {
     EXPECT_NEAR(at("Outer").z, 10, 0.001);
 }
 
+TEST_F(Bodies, NestedBodiesEnabledOrMovedInAmongOthersAreStillShownAfterTheirParents) {
+    // Free bodies falling side by side from rest keep their places; a body drawn before its parent would be carried
+    // off by the parent's move as well.
+    const char* const pair = R"({"body": {}, "sphereCollider": {}, "children": {
+        "Child": {"position": [3, 0, 0], "body": {}, "sphereCollider": {}}}})";
+    SceneObject& a = engine.Spawn(pair, Vector3(0, 0, 0));
+    SceneObject& b = engine.Spawn(pair, Vector3(0, 0, 20));
+    SceneObject& c = engine.Spawn(pair, Vector3(0, 0, -20));
+    Transform& grandchild = SceneObject::Create("Grandchild").GetTransform();
+    grandchild.SetParent(a.GetTransform().Find("Child"));
+    grandchild.SetLocalPosition({3, 0, 0});
+    grandchild.GetSceneObject().AddComponent<SphereCollider>();
+    grandchild.GetSceneObject().AddComponent<Rigidbody>();
+    b.GetTransform().SetParent(&grandchild);
+    const auto height = [](const Transform& transform) { return transform.Position().y; };
+    const std::vector<Transform*> bodies = {&a.GetTransform(),
+                                            a.GetTransform().Find("Child"),
+                                            &grandchild,
+                                            &b.GetTransform(),
+                                            b.GetTransform().Find("Child"),
+                                            &c.GetTransform(),
+                                            c.GetTransform().Find("Child")};
+    std::vector<float> before;
+    for (const Transform* body : bodies) before.push_back(height(*body));
+
+    Step(10);
+    const float drop = before[0] - height(*bodies[0]);
+    EXPECT_GT(drop, 0.5);
+    for (size_t i = 0; i < bodies.size(); ++i) EXPECT_NEAR(before[i] - height(*bodies[i]), drop, 0.001) << i;
+}
+
 TEST_F(Bodies, ACollidersBodyIsItsNearestAncestorsWhileItIsEnabled) {
     SceneObject& root = engine.Spawn(R"({"body": {}, "children": {
         "A": {"position": [4, 0, 0], "boxCollider": {}}, "B": {"boxCollider": {"size": [1, 3, 1]}}}})");
