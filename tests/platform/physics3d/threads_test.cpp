@@ -103,8 +103,12 @@ public:
                 if (body.get() != _paddle) body->applyCentralForce(btVector3(0, -25, 0) * body->getMass());
             }
             _simulation.Step(0.02f, {&move, 1});
+            _paddleKeptNote |= _paddle->getCompanionId() >= 0;
         }
     }
+
+    /// Whether the solver left a note of where it kept the paddle on it after a step.
+    bool PaddleKeptNote() const { return _paddleKeptNote; }
 
     /// Every body's pose and speed, as bytes.
     std::vector<char> State() const {
@@ -143,17 +147,20 @@ private:
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
     std::vector<std::unique_ptr<SixAxisConstraint>> _joints;
     btRigidBody* _paddle = nullptr;
+    bool _paddleKeptNote = false;
 };
 
 TEST(SimulationThreads, AHeapComesOutTheSameBitForBitWithAnyNumberOfThreads) {
     Heap alone(0);
     const int sweeps = gNumClampedCcdMotions;
     alone.Run(150);
+    EXPECT_FALSE(alone.PaddleKeptNote()) << "alone";
     EXPECT_GT(gNumClampedCcdMotions, sweeps);
     for (const int threads : {1, 3}) {
         Heap shared(threads);
         shared.Run(150);
         EXPECT_TRUE(alone.State() == shared.State()) << threads << " threads";
+        EXPECT_FALSE(shared.PaddleKeptNote());
     }
 }
 

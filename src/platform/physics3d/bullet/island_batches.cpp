@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics3d/bullet/solver.h"
 #include "platform/physics3d/bullet/workers.h"
 
 namespace Varkel::Bullet {
@@ -59,90 +60,71 @@ void IslandBatches::CloseBatch() {
     _ends.push_back({int(_bodies.size()), int(_manifolds.size()), int(_joints.size())});
 }
 
-void IslandBatches::Solve(Workers& workers, std::span<btConstraintSolver* const> solvers,
-                          const btContactSolverInfo& info, btDispatcher& dispatcher) {
+void IslandBatches::Solve(Workers& workers, std::span<Solver* const> solvers, const btContactSolverInfo& info,
+                          btDispatcher& dispatcher) {
     const End start = _ends.empty() ? End{0, 0, 0} : _ends.back();
     if (size_t(start.bodies) < _bodies.size() || size_t(start.manifolds) < _manifolds.size() ||
         size_t(start.joints) < _joints.size()) {
         CloseBatch();
     }
-    FormJobs();
+    FindShared();
+    OrderBatches();
+    for (Solver* solver : solvers) solver->Share(_shared);
+    Solver::MarkShared(_shared, true);
     workers.Run(
-        int(_jobEnds.size()),
+        int(_order.size()),
         [&](int turn, int worker) {
-            const size_t job = size_t(_jobOrder[size_t(turn)]);
-            for (int i = job == 0 ? 0 : _jobEnds[job - 1]; i < _jobEnds[job]; ++i) {
-                SolveBatch(size_t(_jobBatches[size_t(i)]), *solvers[size_t(worker)], info, dispatcher);
-            }
+            SolveBatch(size_t(_order[size_t(turn)]), *solvers[size_t(worker)], info, dispatcher);
         },
         _manifolds.size() + _joints.size() >= kWorthSharing);
+    Solver::MarkShared(_shared, false);
+    for (Solver* solver : solvers) solver->Share({});
 }
 
-void IslandBatches::FormJobs() {
-    // A batch joins the job of the first batch that shares a kinematic body with it, or with a batch of its job.
-    const size_t count = _ends.size();
-    _leader.resize(count);
-    const auto leaderOf = [&](int batch) {
-        while (_leader[size_t(batch)] != batch)
-            batch = _leader[size_t(batch)] = _leader[size_t(_leader[size_t(batch)])];
-        return batch;
-    };
-    std::vector<int>& touched = _touched;
-    touched.clear();
-    const auto share = [&](const btCollisionObject& object, int batch) {
+void IslandBatches::FindShared() {
+    _shared.clear();
+    const auto note = [&](btCollisionObject& object, int batch) {
         if (!object.isKinematicObject() || object.getWorldArrayIndex() < 0) return;
         const size_t index = size_t(object.getWorldArrayIndex());
-        if (index >= _seenIn.size()) _seenIn.resize(index + 1, -1);
-        if (int& seen = _seenIn[index]; seen < 0) {
-            touched.push_back(int(index));
+        if (index >= _seenIn.size()) _seenIn.resize(index + 1, kUnseen);
+        int& seen = _seenIn[index];
+        if (seen == kUnseen) {
+            _touched.push_back(int(index));
             seen = batch;
-        } else {
-            const int a = leaderOf(seen), b = leaderOf(batch);
-            _leader[size_t(std::max(a, b))] = std::min(a, b);
+        } else if (seen != batch && seen != kShared) {
+            _shared.push_back(&object);
+            seen = kShared;
         }
     };
-    for (size_t batch = 0; batch < count; ++batch) {
-        _leader[batch] = int(batch);
+    for (size_t batch = 0; batch < _ends.size(); ++batch) {
         const End begin = batch == 0 ? End{0, 0, 0} : _ends[batch - 1];
         for (int m = begin.manifolds; m < _ends[batch].manifolds; ++m) {
-            share(*_manifolds[size_t(m)]->getBody0(), int(batch));
-            share(*_manifolds[size_t(m)]->getBody1(), int(batch));
+            note(*const_cast<btCollisionObject*>(_manifolds[size_t(m)]->getBody0()), int(batch));
+            note(*const_cast<btCollisionObject*>(_manifolds[size_t(m)]->getBody1()), int(batch));
         }
         for (int j = begin.joints; j < _ends[batch].joints; ++j) {
-            share(_joints[size_t(j)]->getRigidBodyA(), int(batch));
-            share(_joints[size_t(j)]->getRigidBodyB(), int(batch));
+            note(_joints[size_t(j)]->getRigidBodyA(), int(batch));
+            note(_joints[size_t(j)]->getRigidBodyB(), int(batch));
         }
     }
-    for (const int index : touched) _seenIn[size_t(index)] = -1;
-
-    _jobBatches.clear();
-    _jobEnds.clear();
-    for (size_t leader = 0; leader < count; ++leader) {
-        if (leaderOf(int(leader)) != int(leader)) continue;
-        for (size_t batch = leader; batch < count; ++batch) {
-            if (leaderOf(int(batch)) == int(leader)) _jobBatches.push_back(int(batch));
-        }
-        _jobEnds.push_back(int(_jobBatches.size()));
-    }
-
-    // The longest first, so that no thread is left with a long one at the end.
-    _jobWeights.clear();
-    for (size_t job = 0; job < _jobEnds.size(); ++job) {
-        int weight = 0;
-        for (int i = job == 0 ? 0 : _jobEnds[job - 1]; i < _jobEnds[job]; ++i) {
-            const size_t batch = size_t(_jobBatches[size_t(i)]);
-            const End begin = batch == 0 ? End{0, 0, 0} : _ends[batch - 1];
-            weight += _ends[batch].manifolds - begin.manifolds + _ends[batch].joints - begin.joints;
-        }
-        _jobWeights.push_back(weight);
-    }
-    _jobOrder.resize(_jobEnds.size());
-    for (size_t job = 0; job < _jobOrder.size(); ++job) _jobOrder[job] = int(job);
-    std::stable_sort(_jobOrder.begin(), _jobOrder.end(),
-                     [&](int a, int b) { return _jobWeights[size_t(a)] > _jobWeights[size_t(b)]; });
+    for (const int index : _touched) _seenIn[size_t(index)] = kUnseen;
+    _touched.clear();
 }
 
-void IslandBatches::SolveBatch(size_t batch, btConstraintSolver& solver, const btContactSolverInfo& info,
+void IslandBatches::OrderBatches() {
+    // The heaviest first, so that no thread is left with a long one at the end.
+    _weights.clear();
+    for (size_t batch = 0; batch < _ends.size(); ++batch) {
+        const End begin = batch == 0 ? End{0, 0, 0} : _ends[batch - 1];
+        _weights.push_back(_ends[batch].manifolds - begin.manifolds + _ends[batch].joints - begin.joints);
+    }
+    _order.resize(_ends.size());
+    for (size_t batch = 0; batch < _order.size(); ++batch) _order[batch] = int(batch);
+    std::stable_sort(_order.begin(), _order.end(),
+                     [&](int a, int b) { return _weights[size_t(a)] > _weights[size_t(b)]; });
+}
+
+void IslandBatches::SolveBatch(size_t batch, Solver& solver, const btContactSolverInfo& info,
                                btDispatcher& dispatcher) {
     const End begin = batch == 0 ? End{0, 0, 0} : _ends[batch - 1];
     const End end = _ends[batch];

@@ -10,13 +10,14 @@
 
 namespace Varkel::Bullet {
 
+class Solver;
 class Workers;
 
 /// The awake islands of a sub-step, gathered into batches and then solved side by side.
 ///
 /// Bullet solves islands in batches, one after another; an island's result does not depend on the others in its
-/// batch, so batches of any size give the same result, and batches that share no body can be solved at once. Only a
-/// kinematic body can be in two islands: the batches that share one are solved one after the other, in their order.
+/// batch, so batches of any size give the same result, and all batches can be solved at once. Only a kinematic body
+/// can be in two islands, and the solvers keep those that batches share as `Solver::Share` tells.
 class IslandBatches final : public btSimulationIslandManager::IslandCallback {
 public:
     /// Starts gathering; `joints` are the world's, which are sorted by island as Bullet sorts them.
@@ -24,7 +25,7 @@ public:
     void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
                        int island) override;
     /// Solves what was gathered, on `solvers[worker]` for each worker of `workers`.
-    void Solve(Workers& workers, std::span<btConstraintSolver* const> solvers, const btContactSolverInfo& info,
+    void Solve(Workers& workers, std::span<Solver* const> solvers, const btContactSolverInfo& info,
                btDispatcher& dispatcher);
 
 private:
@@ -34,10 +35,10 @@ private:
     };
 
     void CloseBatch();
-    /// Orders the batches into jobs: those that share a kinematic body go into one job, in their order.
-    void FormJobs();
-    void SolveBatch(size_t batch, btConstraintSolver& solver, const btContactSolverInfo& info,
-                    btDispatcher& dispatcher);
+    /// Finds the kinematic bodies that more than one batch touches.
+    void FindShared();
+    void OrderBatches();
+    void SolveBatch(size_t batch, Solver& solver, const btContactSolverInfo& info, btDispatcher& dispatcher);
 
     IslandSort _jointSort;
     /// The joints sorted by island, and the island of each.
@@ -50,12 +51,13 @@ private:
     std::vector<btPersistentManifold*> _manifolds;
     std::vector<btTypedConstraint*> _joints;
     std::vector<End> _ends;
-    /// The batches of each job, one job after another, and where each job's batches end.
-    std::vector<int> _jobBatches, _jobEnds;
-    /// The jobs by the contacts and joints they solve, and in the order they are handed out: the heaviest first.
-    std::vector<int> _jobWeights, _jobOrder;
-    /// Scratch: for each batch, the first batch of its job; for each collision object, the last batch it was seen in.
-    std::vector<int> _leader, _seenIn, _touched;
+    /// The kinematic bodies that batches share, in the order they were met.
+    std::vector<btCollisionObject*> _shared;
+    /// The batches by the contacts and joints they solve, and in the order they are handed out: the heaviest first.
+    std::vector<int> _weights, _order;
+    static constexpr int kUnseen = -1, kShared = -2;
+    /// Scratch: for each collision object, the batch it was first seen in, or `kShared`; and those seen.
+    std::vector<int> _seenIn, _touched;
 };
 
 }  // namespace Varkel::Bullet

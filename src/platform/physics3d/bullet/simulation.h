@@ -10,6 +10,7 @@
 #include "platform/physics3d/bullet/fixture.h"
 #include "platform/physics3d/bullet/island_batches.h"
 #include "platform/physics3d/bullet/island_finder.h"
+#include "platform/physics3d/bullet/solver.h"
 #include "platform/physics3d/bullet/workers.h"
 
 namespace Varkel::Bullet {
@@ -23,7 +24,7 @@ struct SimulationParts {
     std::unique_ptr<btCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
-    std::unique_ptr<btConstraintSolver> solver;
+    std::unique_ptr<Solver> solver;
 };
 
 /// A Bullet world with the game's solver settings and its way of stepping. It knows nothing of the scene.
@@ -112,8 +113,8 @@ private:
     IslandFinder _islands;
     IslandBatches _batches;
     /// One for each worker, the world's own first.
-    std::vector<std::unique_ptr<btConstraintSolver>> _ownSolvers;
-    std::vector<btConstraintSolver*> _solvers;
+    std::vector<std::unique_ptr<Solver>> _ownSolvers;
+    std::vector<Solver*> _solvers;
     int _calmSubSteps = 3;       ///< Of the calm group, in the step under way.
     std::vector<int> _subSteps;  ///< By index among the non-static bodies, during a step.
     std::vector<Group> _groups;  ///< By index among the non-static bodies, during a step.

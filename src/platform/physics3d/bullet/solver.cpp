@@ -29,9 +29,33 @@ void Solver::ForEachJointRow(Visitor visit) {
     }
 }
 
+void Solver::MarkShared(std::span<btCollisionObject* const> kinematic, bool shared) {
+    for (size_t i = 0; i < kinematic.size(); ++i) kinematic[i]->setCompanionId(shared ? int(i) : -1);
+}
+
 void Solver::convertBodies(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
-    btSequentialImpulseConstraintSolver::convertBodies(bodies, count, info);
-    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+    // As Bullet's, but for the shared bodies ahead of the rest.
+    for (int i = 0; i < count; ++i) bodies[i]->setCompanionId(-1);
+    const int shared = int(_shared.size());
+    m_tmpSolverBodyPool.reserve(shared + count + 1);
+    m_tmpSolverBodyPool.resize(0);
+    for (btCollisionObject* body : _shared) initSolverBody(&m_tmpSolverBodyPool.expand(), body, info.m_timeStep);
+    for (int i = 0; i < count; ++i) {
+        btSolverBody& solverBody = m_tmpSolverBodyPool[getOrInitSolverBody(*bodies[i], info.m_timeStep)];
+        btRigidBody* body = btRigidBody::upcast(bodies[i]);
+        if (!body || !body->getInvMass()) continue;
+        if (body->getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT) {
+            const btVector3 force = body->computeGyroscopicForceExplicit(info.m_maxGyroscopicForce);
+            solverBody.m_externalTorqueImpulse -= force * body->getInvInertiaTensorWorld() * info.m_timeStep;
+        }
+        if (body->getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD) {
+            solverBody.m_externalTorqueImpulse += body->computeGyroscopicImpulseImplicit_World(info.m_timeStep);
+        }
+        if (body->getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) {
+            solverBody.m_externalTorqueImpulse += body->computeGyroscopicImpulseImplicit_Body(info.m_timeStep);
+        }
+    }
+    for (int i = shared; i < m_tmpSolverBodyPool.size(); ++i) {
         btSolverBody& body = m_tmpSolverBodyPool[i];
         if (!body.m_originalBody || body.m_originalBody->getActivationState() != DISABLE_SIMULATION) continue;
         body.m_linearFactor = body.m_angularFactor = btVector3(0, 0, 0);
@@ -67,6 +91,8 @@ void Solver::convertJoints(btTypedConstraint** joints, int count, const btContac
 
 btScalar Solver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count, const btContactSolverInfo& info) {
     ForEachJointRow([](btSolverConstraint& row, btScalar& remembered) { remembered = row.m_appliedImpulse; });
+    const int shared = std::min(int(_shared.size()), m_tmpSolverBodyPool.size());
+    for (int i = 0; i < shared; ++i) m_tmpSolverBodyPool[i].m_originalBody = nullptr;
     return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
 }
 
