@@ -118,10 +118,16 @@ void Collider::AttachTo(Rigidbody* body) {
     if (_body) {
         std::erase(_body->_colliders, this);
         _body->_needsShape |= !_isTrigger;
+        _body->_settledScale.reset();
     }
     _body = body;
     if (_body) _body->_colliders.push_back(this);
+    NeedShape();
+}
+
+void Collider::NeedShape() {
     _needsShape = true;
+    if (_body) _body->_settledScale.reset();
 }
 
 void Collider::UpdateFixture() {

@@ -50,14 +50,17 @@ protected:
     virtual Shape MakeShape(Vector3 scale) = 0;
     /// Whether something other than the collider's own fields has outdated the geometry.
     virtual bool IsOutdated() const { return false; }
+    /// Whether the geometry follows something other than the collider's own fields, and so may go out of date.
+    virtual bool FollowsOutside() const { return false; }
     /// Whether the collider can walk into a static trigger and be noticed.
     virtual bool IsMobile() const { return _body != nullptr; }
 
     /// Changes a field that the geometry depends on.
     template <class T>
     void Reshape(T& field, const T& value) {
-        _needsShape |= !(field == value);
+        const bool changed = !(field == value);
         field = value;
+        if (changed) NeedShape();
     }
 
     void OnFieldsChanged() override;
@@ -86,6 +89,7 @@ private:
     void Attach();
     void AttachTo(Rigidbody* body);
     void Refresh();
+    void NeedShape();
     void MarkChanged();
     void UpdateFixture();
     void Push();

@@ -23,6 +23,7 @@ private:
     void OnCreate() override;
     Shape MakeShape(Vector3 scale) override;
     bool IsOutdated() const override;
+    bool FollowsOutside() const override { return true; }
     bool NeedsHull() const;
 
     Ref<Mesh> _mesh;

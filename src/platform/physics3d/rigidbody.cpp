@@ -180,7 +180,16 @@ Vector3 Rigidbody::CenterOfMass() {
 }
 
 void Rigidbody::UpdateMassDistribution() {
-    for (Collider* collider : _colliders) collider->Refresh();
+    // Asked for several times a step, and most bodies' colliders are on their own object, where moving leaves them as
+    // they are: those are not looked at again while the scale stands.
+    const Transform& transform = GetTransform();
+    if (!_needsShape && _settledScale == transform.ScaleVersion()) return;
+    bool settled = transform.HasEvenlyScaledAncestors();
+    for (Collider* collider : _colliders) {
+        collider->Refresh();
+        settled &= &collider->GetTransform() == &transform && !collider->FollowsOutside();
+    }
+    _settledScale = settled ? std::optional(transform.ScaleVersion()) : std::nullopt;
     if (!std::exchange(_needsShape, false)) return;
     _needsNativeShape = true;
 

@@ -188,6 +188,10 @@ private:
     Vector3 _acceleration = kZero, _angularAcceleration = kZero;  ///< For the next step.
     Vector3 _unitInertia = kOne;                                  ///< For a mass of 1, about the body's own axes.
     std::vector<Collider*> _colliders;
+    /// While set, every collider sits on the body's own transform, follows nothing outside its fields and has been
+    /// refreshed at this scale version of the transform: refreshing them again changes nothing until the version
+    /// moves or a collider is reshaped, attached or detached.
+    std::optional<uint32_t> _settledScale;
     std::optional<Vector3> _goalPosition;
     std::optional<Quaternion> _goalRotation;
     float _drag = 0;

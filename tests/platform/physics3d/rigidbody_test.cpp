@@ -192,6 +192,30 @@ TEST_F(Bodies, TheCentreOfMassFollowsMovedCollidersAndScalesAboveTheBodyButNotTh
     EXPECT_THAT(body.WorldCenterOfMass(), IsNear(body.Position() + body.Rotation() * Vector3(4, 0, 0)));
 }
 
+TEST_F(Bodies, CollidersOnTheBodysOwnObjectAreFollowedOnceTheyHaveSettled) {
+    SceneObject& root = engine.Spawn(R"({"children": {"Body": {"body": {"useGravity": false}, "boxCollider": {}}}})");
+    auto& body = *root.GetComponentInChildren<Rigidbody>();
+    auto& first = *root.GetComponentInChildren<BoxCollider>();
+    Step(3);
+    EXPECT_THAT(body.CenterOfMass(), IsNear(kZero));
+
+    first.SetCenter({2, 0, 0});
+    EXPECT_THAT(body.CenterOfMass(), IsNear({2, 0, 0}));
+    auto& second = body.GetSceneObject().AddComponent<BoxCollider>();
+    EXPECT_THAT(body.CenterOfMass(), IsNear({1, 0, 0}));
+    second.SetCenter({-4, 0, 0});
+    EXPECT_THAT(body.CenterOfMass(), IsNear({-1, 0, 0}));
+    Step();
+    first.SetEnabled(false);
+    EXPECT_THAT(body.CenterOfMass(), IsNear({-4, 0, 0}));
+    Step();
+    root.GetTransform().SetLocalScale(Vector3(2));
+    EXPECT_THAT(body.CenterOfMass(), IsNear({-8, 0, 0}));
+    second.SetSize({1, 1, 3});
+    Step();
+    EXPECT_THAT(second.GetBounds().extents, IsNear({1, 1, 3}));
+}
+
 TEST_F(Bodies, CollidersAreScaledResizedAndCopiedWhileRunning) {
     BoxCollider& floor = Floor();
     Rigidbody& ball = Ball({0, 0.5f, 0});
