@@ -175,6 +175,11 @@ private:
     bool _useGravity = true;
     mutable bool _needsPlacing = true;
     RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
+    bool _needsShape = true, _needsNativeShape = true, _needsSettings = true, _needsWaking = false;
+    /// While set, every collider sits on the body's own transform, follows nothing outside its fields and has been
+    /// refreshed at this scale version of the transform: refreshing them again changes nothing until the version
+    /// moves or a collider is reshaped, attached or detached.
+    std::optional<uint32_t> _settledScale;
     mutable Pose _shownPose;  ///< What the transform held at `_shownVersion`.
     mutable std::optional<uint32_t> _shownVersion;
 
@@ -188,16 +193,11 @@ private:
     Vector3 _acceleration = kZero, _angularAcceleration = kZero;  ///< For the next step.
     Vector3 _unitInertia = kOne;                                  ///< For a mass of 1, about the body's own axes.
     std::vector<Collider*> _colliders;
-    /// While set, every collider sits on the body's own transform, follows nothing outside its fields and has been
-    /// refreshed at this scale version of the transform: refreshing them again changes nothing until the version
-    /// moves or a collider is reshaped, attached or detached.
-    std::optional<uint32_t> _settledScale;
     std::optional<Vector3> _goalPosition;
     std::optional<Quaternion> _goalRotation;
     float _drag = 0;
     float _angularDrag = 0.05f;
     FrozenAxes _frozenPosition, _frozenRotation;
-    bool _needsShape = true, _needsNativeShape = true, _needsSettings = true, _needsWaking = false;
     std::optional<Pose> _journey;  ///< Where the step under way takes a kinematic body.
 
     bool _detectCollisions = true;

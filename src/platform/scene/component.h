@@ -13,7 +13,7 @@ class Component : public Object {
 
     /// Valid in every hook, though not yet in the constructor.
     SceneObject& GetSceneObject() const { return *_object; }
-    Transform& GetTransform() const { return _object->GetTransform(); }
+    Transform& GetTransform() const { return *_transform; }
 
     /// The component's own flag, whether or not its object is active.
     bool Enabled() const { return _enabled; }
@@ -82,6 +82,7 @@ private:
     void Report(const std::exception& error) const;
 
     SceneObject* _object = nullptr;
+    Transform* _transform = nullptr;  ///< The object's, which it keeps for life: one look-up fewer on every pass.
     bool _enabled = true;
     bool _isRunning = false;
     Stage _stage = Stage::New;

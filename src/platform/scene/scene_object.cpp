@@ -80,6 +80,7 @@ bool SceneObject::Search(Reach reach, Inactive inactive, Visitor visit, void* co
 
 Component& SceneObject::Attach(Component& component) {
     component._object = this;
+    component._transform = _transform;
     _components.push_back(&component);
     if (IsDying()) component.DestroyImmediate();
     component.Refresh();

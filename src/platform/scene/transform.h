@@ -117,7 +117,6 @@ private:
     Quaternion _localRotation = kIdentity;
     Vector3 _localScale = kOne;
     uint32_t _localVersion = 0;
-    uint32_t _scaleVersion = 0;
     Vector3 _versionedScale = kOne;  ///< The local scale when `_scaleVersion` last changed.
     bool _evenAbove = true;
 
@@ -128,6 +127,7 @@ private:
     // A stale transform has only stale descendants.
     mutable bool _isStale = true;
     mutable uint32_t _worldVersion = 0;
+    uint32_t _scaleVersion = 0;  ///< Beside the world version: the bodies read the two together in each step.
     mutable Quaternion _rotation = kIdentity;
     mutable Vector3 _mirroring = kOne;  // The product of the signs of the scales from the root down.
     mutable Matrix4 _localToWorld;
