@@ -459,5 +459,33 @@ TEST(GolfWeaponCPIComponent, BuriesAHiddenStandInAndThenGivesThePlayerTheClubOnT
     EXPECT_TRUE(game.IsStationActive());
 }
 
+// On the narrowest phone, once the view has come to rest on a scene that waits for the player, it holds both the
+// weapon and the enemy.
+TEST(PowerUpViews, HoldTheWeaponAndTheEnemyOnANarrowScreen) {
+    struct Case {
+        std::string_view weapon;
+        std::vector<std::string_view> parts;
+    };
+    for (const Case& scene : {Case{"ErosArrow", {"Bow"}},
+                              Case{"Golf", {"Offset/Club/Swing/GripHand", "Offset/Club/Swing/Head"}}}) {
+        SCOPED_TRACE(scene.weapon);
+        PowerUpGame game(scene.weapon);
+        TestScreen screen({84, 196});
+        if (GolfPowerUp* golf = game.Find<GolfPowerUp>()) {
+            ASSERT_TRUE(game.RunUntil([&] { return golf->hitModule.IsBuryHit(); }, 2));
+        }
+        game.Run(1, false);
+        const Transform& powerUp = game.Find<BaseWeaponPowerUp>()->GetTransform();
+        for (std::string_view path : scene.parts) {
+            const Transform* part = powerUp.Find(path);
+            ASSERT_NE(part, nullptr) << path;
+            EXPECT_TRUE(OnScreen(part->Position(), 0.05f)) << path;
+        }
+        const CharacterBodyReferences& body = game.Enemy().bodyReferences;
+        EXPECT_TRUE(OnScreen(body.Hip().Position(), 0.05f));
+        EXPECT_TRUE(OnScreen(body.Head().Position(), 0.05f));
+    }
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark

@@ -2,6 +2,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "platform/ragdoll/puppet.h"
+#include "support/test_screen.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -38,6 +39,21 @@ TEST(Grinder, AShallowPushNeitherHurtsNorShakes) {
     EXPECT_LT(grinder.CurrentImpulsion(), grinder.impulsionToSufferCharacter);
     EXPECT_FALSE(grinder.vibration->IsActive());
     EXPECT_NE(game.Victim().faceAnimationModule.CurrentState(), game.Victim().faceAnimationModule.sufferingAnim);
+}
+
+// On the narrowest phone the resting view holds the figure, the cutter and the crank at the far end.
+TEST(Grinder, ItsViewHoldsTheFigureAndTheWholeMachineOnANarrowScreen) {
+    TestStation game({.path = "templates/stations/grinder"});
+    TestScreen screen({84, 196});
+    ASSERT_TRUE(game.Bring());
+    game.RunSeconds(1.5f);
+    const Transform& station = game.GetStation().GetTransform();
+    EXPECT_TRUE(OnScreen(game.Victim().bodyReferences.Hip().Position(), 0.05f));
+    for (const char* part : {"Grinder/Cutter", "Grinder/Crank"}) {
+        const Transform* found = station.Find(part);
+        ASSERT_NE(found, nullptr) << part;
+        EXPECT_TRUE(OnScreen(found->Position(), 0.05f)) << part;
+    }
 }
 
 }  // namespace

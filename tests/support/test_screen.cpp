@@ -44,6 +44,12 @@ Color TestScreen::AtWorld(Vector3 point) const {
     return At(Camera::Main()->WorldToScreenPoint(point));
 }
 
+bool OnScreen(Vector3 point, float margin) {
+    const Vector3 seen = Camera::Main()->WorldToViewportPoint(point);
+    const auto inside = [margin](float share) { return share >= margin && share <= 1 - margin; };
+    return seen.z > 0 && inside(seen.x) && inside(seen.y);
+}
+
 int TestScreen::Count(std::string_view color, float tolerance) const {
     const Color wanted = Color::FromHex(color).value();
     return static_cast<int>(std::ranges::count_if(

@@ -27,6 +27,10 @@ private:
     int _pictures = 0;
 };
 
+/// Whether the main camera shows `point` in front of it and at least `margin` (a share of the width and height) inside
+/// the edges of the screen.
+bool OnScreen(Vector3 point, float margin = 0);
+
 /// `EXPECT_THAT(screen.At({10, 10}), IsColor("#FF4D5A"))`: red, green and blue are each within `tolerance`.
 testing::Matcher<Color> IsColor(std::string_view hex, float tolerance = 0.03f);
 
