@@ -101,7 +101,8 @@ void FunFair::FUpdate() {
         if (UsedBefore() || !RewardedEnabled()) {
             InitSequence();
         } else {
-            // The answer may come once the level has gone.
+            // The claim sends the offer's event itself, and its outcome after it: sent here too, every offer would
+            // count twice. The answer may come once the level has gone.
             Ref<FunFair> self = this;
             Context().ClaimReward(event_FunFair, [self](AGameContext::ClaimResult result) {
                 if (self) self->OnClaim(result);

@@ -23,7 +23,8 @@ constexpr float kClosingBurstDelay = 0.6f;
 constexpr int kLookUpBurst = 2;
 constexpr float kSecondsToRemoval = 0.4f;
 /// From the removal of the figure: a pause, and then the hand-back's own wait.
-constexpr float kSecondsToHandBack = 2 + 3;
+constexpr float kSecondsToFinish = 2;
+constexpr float kSecondsToHandBack = 3;
 /// Units a second, downward, given to the weight as it lets go.
 constexpr float kWeightThrow = 10;
 /// Where the dancer's goal swings to, so that it looks up at the weight.
@@ -86,9 +87,16 @@ void MoneyBox::DropWeight() {
 
 void MoneyBox::DestroyChr() {
     HoldableCharacter& victim = Victim();
-    Finish(kSecondsToHandBack, {.remains = Remains::Statue, .handAt = afterHandPose.Get()});
+    victim.Die(/*deactivate=*/false, /*changeColor=*/false, /*keepState=*/true);
     victim.GetSceneObject().Destroy();
     ForgetCharacter();
+    // With fewer than three taps no burst has put the hint out yet.
+    ShowHint(false);
+    Invoke("FinishSequence", kSecondsToFinish, [this] { FinishSequence(); });
+}
+
+void MoneyBox::FinishSequence() {
+    Steps().DoAction([this] { HandBack(TurnedBack(afterHandPose->Position())); }, kSecondsToHandBack);
 }
 
 void MoneyBox::HoldModule::Hold(HoldableCharacter& character) const {

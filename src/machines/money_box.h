@@ -79,7 +79,9 @@ private:
     void Burst(int index, float delay);
     void LookUp() const;
     void DropWeight();
+    /// Timed by name, like `FinishSequence`, which gives the hand back a while later.
     void DestroyChr();
+    void FinishSequence();
 
     Mode _mode = Mode::Start;
 };

@@ -47,11 +47,14 @@ void PunchMachine::Init(const BaseComponent::InitArgs& /*args*/) {
     holdModule.Init(*this);
 }
 
-void PunchMachine::TakeOver() {
-    HoldableCharacter& victim = Victim();
+void PunchMachine::HangFromTheGrip(HoldableCharacter& victim) {
     victim.ragdoll->idleOverrideAnimation = 0;
     victim.ragdoll->SetEnabled(false);
     holdModule.SetCharacter(victim);
+}
+
+void PunchMachine::TakeOver() {
+    HangFromTheGrip(Victim());
     // A finger still down from the flight does not punch.
     IgnoreThePress();
     tapTapEffect->Play();

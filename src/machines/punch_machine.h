@@ -138,6 +138,8 @@ protected:
     virtual void KillCharacter();
     /// The finishing punch has landed.
     virtual void FinishingPunch() {}
+    /// The figure stops walking and animating by itself, and its head is pulled into the grip.
+    void HangFromTheGrip(HoldableCharacter& victim);
 
 private:
     void TakeOver() override;

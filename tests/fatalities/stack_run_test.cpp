@@ -176,11 +176,17 @@ TEST_F(FinaleTest, BacksTheCameraOffClosesInAndThrowsTheHeapAtTheTarget) {
     EXPECT_EQ(heap->throwTime, 0);
 
     const Vector3 start = heap->startCameraPos;
+    const std::vector<Ref<Transform>> items = heap->stacks;
 
     // The heap leaves in 1.5 s / 5 between volleys of three: the oldest items first, the newest last.
     ASSERT_TRUE(game.RunUntil([&] { return heap->stacks.size() < 5; }, 2));
     EXPECT_FLOAT_EQ(heap->throwTime, 0.3f);
     ASSERT_EQ(heap->stacks.size(), 2u);
+    // Every item flies straight down the road at the target, however it sat turned on its ring.
+    for (const Ref<Transform>& item : items) {
+        if (std::ranges::find(heap->stacks, item) != heap->stacks.end()) continue;
+        EXPECT_THAT(item->GetComponent<Rigidbody>()->Velocity(), IsNear(Vector3(0, 0, 50), 1e-3f));
+    }
     const Ref<Transform> newest = heap->stacks.back();
     EXPECT_TRUE(newest->GetComponent<Rigidbody>()->IsKinematic());
     ASSERT_TRUE(heap->tempEffect);

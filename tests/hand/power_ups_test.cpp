@@ -58,6 +58,16 @@ public:
 
     bool ShowsSkins() const { return Enemy().bodyReferences.HipMeshRenderer()->Enabled(); }
 
+    /// The last copy of `effect` plays under `prop` at `local`; the prop stands well away from the origin, so an offset
+    /// taken for the wrong space shows.
+    static void ExpectPlaysUnder(const ReusableReference& effect, const SceneObject& prop, Vector3 local) {
+        const AReusableItem* item = effect.CurrentItem();
+        ASSERT_TRUE(item);
+        ASSERT_GT(Length(prop.GetTransform().Position()), 5);
+        EXPECT_EQ(item->GetTransform().Parent(), &prop.GetTransform());
+        EXPECT_LT(Distance(item->GetTransform().Position(), prop.GetTransform().TransformPoint(local)), 1e-3f);
+    }
+
 private:
     std::optional<TestScreen> _screen;
     bool _down = false;
@@ -210,8 +220,11 @@ TEST(EventLoveOrLoveNotPowerUp, TapsOnceACoolDownAfterTheChoosingTouchAndEndsInT
     EXPECT_FALSE(game.Enemy().IsDead());
 
     const Ref<SceneObject> bush = *love.Bush();
+    game.Run(2.1f, false);
+    PowerUpGame::ExpectPlaysUnder(love.bushMakeLoveEffect, *bush, kZero);
     EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 8));
     EXPECT_FALSE(game.Enemy().GetSceneObject().ActiveSelf());
+    PowerUpGame::ExpectPlaysUnder(love.bushMakeLoveEffect, *bush, kUp);
     game.Film();
     EXPECT_TRUE(game.RunUntil(
         [&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventLoveOrLoveNotPowerUp>(); }, 3));
@@ -242,9 +255,10 @@ TEST(EventCowPowerUp, StacksASheafATapAndACowEndsIt) {
         EXPECT_EQ(cow.TapsSoFar(), tap);  // The cool-down holds the next.
         game.Run(cow.tapCooldown - 0.1f, false);
     }
-    EXPECT_TRUE(cow.Cow());
+    ASSERT_TRUE(cow.Cow());
     EXPECT_TRUE(game.RunUntil([&] { return game.Enemy().IsDead(); }, 1));
     EXPECT_TRUE(game.Enemy().GetSceneObject().ActiveSelf());  // Flattened, not gone.
+    PowerUpGame::ExpectPlaysUnder(cow.cowFallingEffect, *cow.Cow(), kZero);
     EXPECT_TRUE(
         game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.Find<EventCowPowerUp>(); }, 4));
     game.RunSeconds(0.2f);

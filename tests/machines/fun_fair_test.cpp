@@ -112,6 +112,7 @@ TEST(FunFairOffer, AnAdNotWatchedPaysNothingCountsDownAndLeavesTheBoothForTheNex
         EXPECT_FALSE(fair.timeText->GetSceneObject().ActiveSelf());
         EXPECT_EQ(fresh.Victim().CurrentMode(), HoldableCharacter::Mode::Normal)
             << "Dropped, not left busy, so that the hand can take it again.";
+        EXPECT_EQ(fresh.Events("rw_fun_fair").size(), 1u) << "One offer, one event, even when the ad never plays.";
         EXPECT_EQ(fresh.Events("rw_fun_fair_completed").size(), 0u);
 
         Engine::Get<LocalAds>().hasFill = true;

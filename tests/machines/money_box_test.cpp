@@ -46,6 +46,22 @@ TEST_F(MoneyBoxTest, TheLastTapDropsTheWeightAndTheFigureGoesBetweenTheLastBurst
     EXPECT_TRUE(ClosingBurstPlayed());
 }
 
+TEST_F(MoneyBoxTest, TheHandComesBackAPauseAndAWaitAfterTheFigureGoes) {
+    BringAndWaitOutTheCooldown();
+    for (int tap = 0; tap < machine.breakingModule.tapCount; ++tap) game.TapOnce();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Victim().GetSceneObject().IsDestroyed(); }, 1));
+    const SceneObject& hand = game.Hand().GetSceneObject();
+    // The pause is a call by name on the machine, the wait after it the level's own.
+    game.RunSeconds(1.9f);
+    EXPECT_TRUE(machine.IsInvoking("FinishSequence"));
+    game.RunSeconds(0.2f);
+    EXPECT_FALSE(machine.IsInvoking("FinishSequence"));
+    game.RunSeconds(2.7f);
+    EXPECT_FALSE(hand.ActiveSelf());
+    ASSERT_TRUE(game.RunUntil([&] { return hand.ActiveSelf(); }, 0.4f));
+    EXPECT_NEAR(Distance(game.Hand().GetTransform().Position(), machine.afterHandPose->Position()), 0, 0.5f);
+}
+
 TEST(MoneyBox, WithFewerTapsTheGazeStaysAndWithMoreThanBoxesNothingBreaks) {
     for (const int taps : {2, 5}) {
         SCOPED_TRACE(taps);

@@ -94,18 +94,25 @@ TEST_F(PunchMachineTest, OneFistIsRefused) {
 TEST(PunchMachineAtmTest, StrikesByItselfAfterThePaymentAndGivesTheHandBackAtItsExit) {
     TestStation game{{.path = "templates/stations/gated/punch_atm", .bystander = false}};
     auto& machine = game.GetStation<PunchMachineATM>();
+    HoldableCharacter& victim = *machine._chr;
+    // Until the payment the figure hangs limp, its driver off.
+    game.RunSeconds(0.1f);
+    EXPECT_FALSE(victim.ragdoll->Enabled());
     ASSERT_TRUE(game.RunUntil([&] { return machine.holdModule.HasJoint(); }, 3));
     HandCharacter& hand = game.Hand();
     game.GiveBills(machine._atm->fatalityCost);
     ASSERT_TRUE(game.Play(
         TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
     EXPECT_FALSE(machine.punchModule.IsPunching());
+    EXPECT_FALSE(victim.ragdoll->Enabled());
     ASSERT_TRUE(game.RunUntil([&] { return machine.AtmEnter(); }, 4));
+    EXPECT_TRUE(victim.ragdoll->Enabled()) << "Busy in the machine's hands, the figure is driven again.";
+    // The first strike comes a fifth of a second after the hand-over.
+    game.RunSeconds(0.15f);
     EXPECT_FALSE(machine.punchModule.IsPunching());
-    game.RunSeconds(machine.punchTime + 0.05f);
+    game.RunSeconds(0.1f);
     EXPECT_TRUE(machine.punchModule.IsPunching());
     EXPECT_TRUE(machine.atmCollider->Enabled());
-    HoldableCharacter& victim = *machine.Character();
     ASSERT_TRUE(game.RunUntil([&] { return machine.punchModule.isFinished; }, 15));
     EXPECT_FALSE(machine.atmCollider->Enabled());
     ASSERT_TRUE(game.RunUntil([&] { return victim.IsDead(); }, 3));

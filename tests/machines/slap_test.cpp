@@ -1,6 +1,7 @@
 #include "machines/slap.h"
 
 #include "machines/gate/slap_atm.h"
+#include "platform/physics3d/collider.h"
 #include "platform/scene/scene_object.h"
 
 #include "characters/character/holdable_character.h"
@@ -101,6 +102,7 @@ TEST(SlapAtmTest, SlapsByItselfAfterThePaymentAndCountsNothingWhileTheKillIsPend
     game.GiveBills(machine._atm->fatalityCost);
     ASSERT_TRUE(game.Play(
         TestStation::Input::Hold, [&] { return machine.Gate().RealHand() != nullptr; }, 6));
+    EXPECT_FALSE(machine.atmCollider->Enabled()) << "The way in closes as the hand comes through.";
     ASSERT_TRUE(game.RunUntil([&] { return machine.AtmEnter(); }, 4));
     EXPECT_EQ(machine.SlapCount(), 0);
     ASSERT_TRUE(game.RunUntil([&] { return machine.KillPending(); }, 2));

@@ -204,7 +204,7 @@ void Stack::Throw(float wait) {
             if (const Ref<Transform> item = stacks[index]) {
                 if (auto* body = item->GetComponent<Rigidbody>()) {
                     body->SetKinematic(false);
-                    body->SetVelocity(kThrowSpeed * item->Forward());
+                    body->SetVelocity(kThrowSpeed * kForward);
                 }
             }
             stacks.erase(stacks.begin() + index);

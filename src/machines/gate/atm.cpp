@@ -259,10 +259,10 @@ void ATM::OnDestroy() {
     AtmScreenChange(ATMScreen::Base);
 }
 
-void AtmGate::Enter(Collider& other, ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics) {
+bool AtmGate::Enter(Collider& other, ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics) {
     auto* hand = other.GetSceneObject().GetComponent<HandCharacter>();
     // A hand already at the gate, or a payment already settled, is not taken again: it would pay twice.
-    if (!hand || _hand || _flag) return;
+    if (!hand || _hand || _flag) return false;
     _hand = hand;
     hand->Body().SetKinematic(true);
     hand->SetInputHandlingDisabled(true);
@@ -274,6 +274,7 @@ void AtmGate::Enter(Collider& other, ATM& atm, Collider* atmCollider, const Step
     physics.DoRoutine([this, gate = Ref(&atm), collider = Ref(atmCollider), steps, &physics] {
         if (gate) Update(*gate, collider.Get(), steps, physics);
     });
+    return true;
 }
 
 void AtmGate::Update(ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics) {

@@ -162,8 +162,9 @@ public:
     bool Started() const { return _started; }
     void SetStarted(bool started) { _started = started; }
 
-    /// A collider entered the machine's trigger. Only a hand counts, and only while the gate is idle.
-    void Enter(Collider& other, ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics);
+    /// A collider entered the machine's trigger. Only a hand counts, and only while the gate is idle: says whether
+    /// the gate took it.
+    bool Enter(Collider& other, ATM& atm, Collider* atmCollider, const Steps& steps, RoutineManager& physics);
     /// Gives the hand back at the end of the machine's scene, where it is, facing the way it came unless not
     /// `turnBack`.
     void ReleaseHand(ATM& atm, bool turnBack = true);

@@ -19,7 +19,7 @@ void PunchMachineATM::Init(const BaseComponent::InitArgs& args) {
     _chr->Start(args);
     SetCharacter(*_chr);
     StunCharacter();
-    holdModule.SetCharacter(*_chr);
+    HangFromTheGrip(*_chr);
 }
 
 void PunchMachineATM::OnTriggerEnter(Collider& other) {

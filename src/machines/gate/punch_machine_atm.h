@@ -20,7 +20,7 @@ public:
     /// The way in for the hand: the machine's own trigger.
     Ref<Collider> atmCollider;
     /// Seconds between two strikes.
-    float punchTime = 0.6f;
+    float punchTime = 0.2f;
 
     PunchMachineATM() : PunchMachine("PunchMachineATM") {}
 

@@ -37,12 +37,14 @@ void SlapATM::Init(const BaseComponent::InitArgs& args) {
 void SlapATM::OnTriggerEnter(Collider& other) {
     // The machine's own hand sits in its trigger; only the player's pays.
     if (other.GetSceneObject().GetComponent<HandCharacter>() == handCharacter.Get()) return;
-    _gate.Enter(other, *_atm, atmCollider.Get(),
-                {.handOver =
-                     [this] {
-                         if (HasCharacter()) HandOver();
-                     }},
-                Steps());
+    const bool entered = _gate.Enter(other, *_atm, atmCollider.Get(),
+                                     {.handOver =
+                                          [this] {
+                                              if (HasCharacter()) HandOver();
+                                          }},
+                                     Steps());
+    // The chair takes one hand: its way in closes behind it.
+    if (entered && atmCollider) atmCollider->SetEnabled(false);
 }
 
 void SlapATM::HandOver() {

@@ -112,9 +112,7 @@ void EventCowPowerUp::SpawnCowAfter(float delay) {
                     [this](bool) {
                         if (HasCharacter())
                             Victim().Die(/*deactivate=*/false, /*changeColor=*/true, /*keepState=*/false);
-                        if (_cowInstance)
-                            cowFallingEffect.SpawnItem(_cowInstance->GetTransform().Position(),
-                                                       &_cowInstance->GetTransform());
+                        if (_cowInstance) cowFallingEffect.SpawnItem(kZero, &_cowInstance->GetTransform());
                         if (_wheatParent) _wheatParent->GetSceneObject().SetActive(false);
                     },
                     kCrushSeconds);

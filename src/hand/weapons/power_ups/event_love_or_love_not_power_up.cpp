@@ -102,9 +102,7 @@ void EventLoveOrLoveNotPowerUp::SpawnBushAfter(float delay) {
             bushSpawnEffect.SpawnItem(place + kUp, &level);
             Steps().DoAction(
                 [this](bool) {
-                    if (_bushInstance)
-                        bushMakeLoveEffect.SpawnItem(_bushInstance->GetTransform().Position(),
-                                                     &_bushInstance->GetTransform());
+                    if (_bushInstance) bushMakeLoveEffect.SpawnItem(kZero, &_bushInstance->GetTransform());
                 },
                 kMakeLoveDelay);
 
@@ -127,11 +125,7 @@ void EventLoveOrLoveNotPowerUp::KillCharacterAfter(float delay) {
             if (!completed) return;
             if (HasCharacter()) Victim().Die(/*deactivate=*/true, /*changeColor=*/true, /*keepState=*/false);
             if (_bushWoman) _bushWoman->GetSceneObject().SetActive(false);
-            if (_bushInstance) {
-                Transform& bush = _bushInstance->GetTransform();
-                if (AReusableItem* item = bushMakeLoveEffect.SpawnItem(bush.TransformPoint(kUp), &bush))
-                    item->GetTransform().SetLocalPosition(kUp);
-            }
+            if (_bushInstance) bushMakeLoveEffect.SpawnItem(kUp, &_bushInstance->GetTransform());
         },
         delay);
 }
