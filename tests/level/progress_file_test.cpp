@@ -5,9 +5,11 @@
 #include <csignal>
 #include <fstream>
 
+#include "level/serialization/binary_object_data.h"
 #include "level/serialization/game_progress_data.h"
 #include "platform/base/files.h"
 #include "platform/reflect/describe.h"
+#include "support/as_stranger.h"
 #include "support/test_engine.h"
 
 namespace Varkel {
@@ -78,9 +80,12 @@ TEST(ProgressFile, HoldsOnlyTheFieldsOfItsDataType) {
     file.SetDataType(TypeOf<Purse>());
     file.SaveValue();
     file.Flush();
-    EXPECT_EQ(Files::Read(file.Path()), std::string("\x14\x01\x05"
-                                                    "coins\x03\x78\0\0\0",
-                                                    13));
+    // The record, with one more field for the check of its bytes.
+    const std::string bytes = Files::Read(file.Path());
+    EXPECT_EQ(bytes.substr(0, bytes.size() - 8), std::string("\x14\x02\x05"
+                                                             "coins\x03\x78\0\0\0\x06~check\x04",
+                                                             21));
+    EXPECT_EQ(bytes.size(), 29u);
 }
 
 TEST(ProgressFile, CutAtAnyLengthGivesTheDefault) {
@@ -110,6 +115,38 @@ TEST(ProgressFile, SurvivesRandomDamage) {
         readable += file.ValueUnsafe().coins != -1;
     }
     EXPECT_THAT(readable, testing::AllOf(testing::Gt(0), testing::Lt(kRounds))) << "both outcomes were exercised";
+}
+
+std::vector<std::uint8_t> Stored(const Diary& diary) {
+    return BinaryObjectData::Of(diary).data;
+}
+
+TEST(ProgressFile, AnyOneByteChangedIsRefusedUnlessItLeavesTheRecordAsItWas) {
+    TestEngine engine;
+    const std::string bytes = SaveRichDiary();
+    const std::vector<std::uint8_t> saved = Stored(DiaryFile(kFile).ValueUnsafe());
+    // Only the name of the check may change unseen, since without it the file reads as one saved before the check.
+    const std::size_t nameStart = bytes.size() - 8 - 1 - 7;
+    int refused = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const int flip : {0x01, 0x80, 0xFF}) {
+            std::string damaged = bytes;
+            damaged[at] = static_cast<char>(damaged[at] ^ flip);
+            Overwrite(damaged);
+            const DiaryFile file(kFile);
+            const bool isDefault = file.ValueUnsafe().coins == -1;
+            refused += isDefault;
+            if (at < nameStart || at >= nameStart + 7) {
+                ASSERT_TRUE(isDefault) << at << " " << flip;
+            } else if (!isDefault) {
+                ASSERT_EQ(Stored(file.ValueUnsafe()), saved) << at << " " << flip;
+            }
+        }
+    }
+    EXPECT_EQ(engine.Count("Cannot read"), refused);
+
+    Overwrite(std::string(saved.begin(), saved.end()));
+    EXPECT_EQ(DiaryFile(kFile).ValueUnsafe().coins, 120) << "a save from before the check";
 }
 
 TEST(ProgressFile, AProcessKilledWhileSavingLeavesAWholeFile) {
@@ -204,6 +241,94 @@ TEST(ProgressFile, AnUnreadableFileIsKeptBesideTheFirstNewSave) {
     }
     EXPECT_EQ(engine.Count("Cannot read"), 2);
     EXPECT_EQ(engine.Count("is kept as"), 2);
+}
+
+/// A well-formed save with more notes than any save may hold: 1 << 23 of them, two bytes each.
+std::string HugeSave() {
+    std::string bytes = "\x14\x01\x05notes\x0F\x80\x80\x80\x04";
+    for (int note = 0; note < 1 << 23; ++note) bytes += std::string_view("\x01\x07", 2);
+    return bytes;
+}
+
+TEST(ProgressFile, WhatCannotBeReadIsKeptAsideBeforeTheFirstSaveAndPlayGoesOn) {
+    const auto write = [](const std::string& bytes) {
+        return [bytes](const std::filesystem::path& path) { std::ofstream(path, std::ios::binary) << bytes; };
+    };
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"far larger than any save", write(HugeSave())},
+        {"a link to itself", [](const std::filesystem::path& path) { create_symlink(path.filename(), path); }},
+        {"not ours to read",
+         [&](const std::filesystem::path& path) {
+             write("\x14\x00")(path);
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        TestEngine engine;
+        const std::filesystem::path path = Engine::Settings().dataFolder / kFile;
+        std::filesystem::permissions(Engine::Settings().dataFolder, std::filesystem::perms::owner_all |
+                                                                        std::filesystem::perms::group_exec |
+                                                                        std::filesystem::perms::others_exec);
+        create_directories(path.parent_path());
+        spoil(path);
+        std::optional<DiaryFile> file;
+        {
+            const AsStranger stranger;
+            file.emplace(kFile);
+        }
+        EXPECT_EQ(file->ValueUnsafe().notes.size(), 0u);
+        EXPECT_EQ(engine.Count("Cannot read"), 1);
+        file->ValueUnsafe().coins = 7;
+        file->SaveValue();
+        file->Flush();
+        EXPECT_NE(std::filesystem::symlink_status(path.string() + ".unreadable").type(),
+                  std::filesystem::file_type::not_found);
+        EXPECT_EQ(DiaryFile(kFile).ValueUnsafe().coins, 7);
+    }
+}
+
+TEST(ProgressFile, TemporaryFilesOfEndedProcessesAreRemovedAtTheStart) {
+    TestEngine engine;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::filesystem::path folder = Engine::Settings().dataFolder / "Progress";
+    create_directories(folder);
+    const auto temporary = [&](pid_t process, int count) { return fmt::format("data.{}-{}.tmp", process, count); };
+    const std::vector<std::string> kept = {temporary(getpid(), 90), temporary(getppid(), 0), "data.1-2.tmp.old",
+                                           "other." + temporary(ended, 0).substr(5), "data." + std::to_string(ended)};
+    for (const std::string& name : kept) std::ofstream(folder / name) << "x";
+    for (const int count : {0, 1}) std::ofstream(folder / temporary(ended, count)) << "cut short";
+
+    const DiaryFile file(kFile);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
+TEST(ProgressFile, AFolderThatMayNotBeSearchedIsReportedAsSuch) {
+    TestEngine engine;
+    const std::filesystem::path path = Engine::Settings().dataFolder / kFile;
+    const std::string bytes = SaveRichDiary();
+    Overwrite(bytes.substr(0, 5));
+    DiaryFile file(kFile);
+    std::filesystem::permissions(Engine::Settings().dataFolder,
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(path.parent_path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::vector<std::string> reasons;
+    file.SetFailureHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    {
+        const AsStranger stranger;
+        file.SaveValue();
+        file.Flush();
+    }
+    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::AllOf(testing::HasSubstr("Permission denied"),
+                                                             testing::Not(testing::HasSubstr("every name")))));
+    EXPECT_EQ(Files::Read(path), bytes.substr(0, 5)) << "not replaced while it could not be kept";
 }
 
 TEST(ProgressFile, AFolderInTheWayGivesTheDefaultAndIsMovedAsideByTheFirstSave) {

@@ -145,6 +145,15 @@ TEST(TaggedFormat, RefusesDamagedDataAndReadsOnAfterwards) {
     EXPECT_THROW(Bytes("16 02 0A 00 00 0A 00 00").GetObject<Map>(), DuplicateKeyError);
     EXPECT_THROW(Bytes("16 01 00 00").GetObject<Map>(), ArgumentNullError);
 
+    // A tag that no writer makes, wherever it stands, and bytes after the value.
+    for (const char* hex : {"07", "0F 01 0B", "0F 01 16 01 03 00 00 00 00 FF"}) {
+        EXPECT_THROW(read(Bytes(hex)), FormatError) << hex;
+    }
+    EXPECT_THROW(Bytes("14 01 01 7A 09").GetObject<Counted>(), FormatError) << "in a field the type lacks";
+    EXPECT_THROW(read(Bytes("0F 01 01 04 00")), FormatError);
+    Counted counted;
+    EXPECT_THROW(Bytes("14 00 00").UpdateValues({&TypeOf<Counted>(), &counted}), FormatError);
+
     read(Bytes("0F 02 01 04 00"));
     EXPECT_THAT(list, ElementsAre(4, 0));
 }

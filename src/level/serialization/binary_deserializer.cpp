@@ -1,5 +1,7 @@
 #include "level/serialization/binary_deserializer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -101,7 +103,9 @@ BinaryDeserializer& BinaryDeserializer::GetInstance() {
 
 bool BinaryDeserializer::Deserialize(const BinaryObjectData& data, Instance target, const Formatter& formatter) {
     const Reading reading(*this, data);
-    return Read(target, formatter);
+    const bool fits = Read(target, formatter);
+    RequireEnd();
+    return fits;
 }
 
 void BinaryDeserializer::DeserializeTo(const BinaryObjectData& data, Instance target, const Formatter& formatter) {
@@ -111,6 +115,12 @@ void BinaryDeserializer::DeserializeTo(const BinaryObjectData& data, Instance ta
             "Specified data is not an object. DeserializeTo method only works when data is an object.");
     }
     ReadObject(target, formatter);
+    RequireEnd();
+}
+
+void BinaryDeserializer::RequireEnd() const {
+    if (static_cast<std::size_t>(Position()) != _data->data.size())
+        throw FormatError("The data goes on after the value it holds.");
 }
 
 void BinaryDeserializer::PreDeserialize(const BinaryObjectData& data) {
@@ -248,6 +258,10 @@ void BinaryDeserializer::Skip(Code code) {
                 if (code == Code::Dictionary) Skip(ReadTag());
                 Skip(ReadTag());
             }
+            break;
+        default:
+            // The writer never makes one, so the bytes around it cannot be trusted either.
+            throw FormatError(fmt::format("Unknown tag {:#04x} at byte {}.", static_cast<int>(code), Position() - 1));
     }
 }
 

@@ -36,9 +36,11 @@ public:
     static constexpr int kMaxDepth = 128;
 
     /// Reads one whole value into `target`. False, with `target` at its default, when the data holds nothing that fits.
+    /// A tag that the writer never makes, or bytes left after the value, are a `FormatError`.
     bool Deserialize(const BinaryObjectData& data, Instance target, const Formatter& formatter = {});
 
-    /// Sets the fields of `target` that the stored record names. Anything but a record is a `SerializationError`.
+    /// Sets the fields of `target` that the stored record names. Anything but a record is a `SerializationError`;
+    /// damage as for `Deserialize` is a `FormatError`.
     void DeserializeTo(const BinaryObjectData& data, Instance target, const Formatter& formatter = {});
 
     /// Begins reading `data` piece by piece. It must outlive the reading.
@@ -57,6 +59,7 @@ private:
     class Nesting;
 
     Code ReadTag() { return static_cast<Code>(ReadByte()); }
+    void RequireEnd() const;
     void ReadPayload(Code code, Instance target, const Formatter& formatter);
     void ReadNumber(Code code, Instance target);
     void ReadReference(Instance target);

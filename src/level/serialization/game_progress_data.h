@@ -9,9 +9,10 @@
 
 namespace Varkel {
 
-/// One record kept in one file of the data folder, in the tagged format. The file is read once, here, and from then
-/// on only written, off the calling thread. A missing file gives a default record; so does one that cannot be read,
-/// with a warning, and the first save keeps it beside the new one under the suffix ".unreadable".
+/// One record kept in one file of the data folder, in the tagged format, with a check of its bytes that readers of the
+/// format pass over. The file is read once, here, and from then on only written, off the calling thread. A missing
+/// file gives a default record; so does one that cannot be read, that fails its check or that is far larger than any
+/// save, with a warning, and the first save keeps it beside the new one under the suffix ".unreadable".
 class GameProgressData {
 public:
     /// `dataType` derives from `Reflected`. An absolute `filePath` stands alone.
@@ -45,23 +46,20 @@ public:
         _writer.SetFailureHandler(std::move(onFailure));
     }
 
-    /// The suffix of a file that could not be read, kept when the first save replaces it.
-    static constexpr const char* kUnreadableSuffix = "unreadable";
+    /// Many times what the game's progress ever comes to; a file larger than this is not read.
+    static constexpr std::uintmax_t kMaxFileBytes = 16 << 20;
 
     Formatter formatter;
 
 private:
     std::unique_ptr<Reflected> ReadFile();
-    void KeepUnreadableFile();
     std::unique_ptr<Reflected> NewRecord() const;
     void CopyFields(const Reflected& from, Reflected& to) const;
 
     const TypeInfo* _dataType;
     std::filesystem::path _path;
-    std::unique_ptr<Reflected> _t;
-    /// The file on disk holds something that this record did not come from.
-    bool _unreadable = false;
     Files::BackgroundWriter _writer;
+    std::unique_ptr<Reflected> _t;
 };
 
 /// A progress file that holds a `T`.

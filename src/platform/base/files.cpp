@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -53,13 +56,21 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string Read(const std::filesystem::path& path) {
+std::string Read(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     const OpenFile file(path, O_RDONLY);
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) Fail("read", path);
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return IoError(fmt::format("Cannot read {}: it holds {} bytes, more than {}", path.string(), size, maxBytes));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge(status.st_size);
+
     std::string bytes;
     char block[16 * 1024];
     while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) bytes.append(block, count);
+        if (bytes.size() > maxBytes) throw tooLarge(bytes.size());  // It grew while being read.
     }
     return bytes;
 }
@@ -95,7 +106,13 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
         const std::filesystem::path aside = number == 1 ? fmt::format("{}.{}", path.string(), label)
                                                         : fmt::format("{}.{}-{}", path.string(), label, number);
         std::error_code error;
-        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found) continue;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(aside, error).type();
+        if (type != std::filesystem::file_type::not_found) {
+            // A name that cannot even be looked at (a folder the game may not search, a name too long) is no taken
+            // name, and no other number would fare better.
+            if (error) throw IoError(fmt::format("Cannot move aside {}: {}", path.string(), error.message()));
+            continue;
+        }
         // A name taken between the look and the rename is only replaced if both are files; that race needs a second
         // process moving the same damaged save aside at the same moment.
         if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("move aside", path);
@@ -103,6 +120,39 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
     }
     throw IoError(fmt::format("Cannot move aside {}: every name is taken", path.string()));
 }
+
+void RemoveAbandonedTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + '.';
+    std::error_code error;  // A folder that cannot be listed holds nothing that this could remove.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        unsigned long process = 0, count = 0;
+        int end = 0;
+        if (!name.starts_with(prefix) ||
+            std::sscanf(name.c_str() + prefix.size(), "%lu-%lu.tmp%n", &process, &count, &end) != 2 ||
+            prefix.size() + end != name.size() || fmt::format("{}{}-{}.tmp", prefix, process, count) != name)
+            continue;
+        const bool isRunning = process == static_cast<unsigned long>(getpid()) ||
+                               kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+        if (!isRunning) std::filesystem::remove(entry.path(), error);
+    }
+}
+
+namespace {
+
+void KeepUnreadable(const std::filesystem::path& path) {
+    std::error_code error;  // Gone since it was read: nothing to keep. Any other answer, the move explains.
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) return;
+    const std::filesystem::path aside = MoveAside(path, kUnreadable);
+    Log::Warning("The unreadable {} is kept as {}.", path.string(), aside.string());
+}
+
+void ThrowIfFailed(std::optional<std::string> failure) {
+    if (failure) throw IoError(*failure);
+}
+
+}  // namespace
 
 /// Shared with the writing thread, which may outlive the writer by a moment.
 struct BackgroundWriter::Queue {
@@ -112,11 +162,38 @@ struct BackgroundWriter::Queue {
     bool busy = false;
     std::optional<std::string> failure;
     FailureHandler onFailure;
+    bool keepAside = false;
+
+    /// Writes the waiting bytes, with the lock released meanwhile. A failure goes to the handler, or is kept for
+    /// the owner's next call.
+    void WriteWaiting(const std::filesystem::path& path, std::unique_lock<std::mutex>& lock) {
+        const std::string bytes = *std::exchange(waiting, std::nullopt);
+        const FailureHandler handler = onFailure;
+        const bool moveFirst = keepAside;
+        lock.unlock();
+        bool isAside = false;
+        std::optional<std::string> reason;
+        try {
+            if (moveFirst) KeepUnreadable(path);
+            isAside = true;
+            WriteAtomically(path, bytes);
+        } catch (const IoError& error) {
+            if (handler) {
+                handler(error.what());
+            } else {
+                reason = error.what();
+            }
+        }
+        lock.lock();
+        if (isAside) keepAside = false;
+        if (reason) failure = std::move(reason);
+    }
 };
 
 BackgroundWriter::BackgroundWriter(std::filesystem::path path, FailureHandler onFailure)
     : _path(std::move(path)), _queue(std::make_shared<Queue>()) {
     _queue->onFailure = std::move(onFailure);
+    RemoveAbandonedTemporaries(_path);
 }
 
 BackgroundWriter::~BackgroundWriter() {
@@ -127,27 +204,10 @@ BackgroundWriter::~BackgroundWriter() {
     }
 }
 
-namespace {
-
-/// Reports to the handler, or keeps the reason for the owner's next call.
-void WriteAndReport(const std::filesystem::path& path, const std::string& bytes,
-                    const BackgroundWriter::FailureHandler& onFailure, std::optional<std::string>& failure) {
-    try {
-        WriteAtomically(path, bytes);
-    } catch (const IoError& error) {
-        if (onFailure) {
-            onFailure(error.what());
-        } else {
-            failure = error.what();
-        }
-    }
+void BackgroundWriter::KeepAsideBeforeWriting() {
+    const std::lock_guard lock(_queue->mutex);
+    _queue->keepAside = true;
 }
-
-void ThrowIfFailed(std::optional<std::string> failure) {
-    if (failure) throw IoError(*failure);
-}
-
-}  // namespace
 
 void BackgroundWriter::Write(std::string bytes) {
     std::unique_lock lock(_queue->mutex);
@@ -159,26 +219,17 @@ void BackgroundWriter::Write(std::string bytes) {
             // Detached rather than joined, so that a process forked from this one can start a thread of its own.
             StartThread("saver", ThreadPriority::BelowNormal, [path = _path, queue = _queue] {
                 std::unique_lock lock(queue->mutex);
-                while (queue->waiting) {
-                    const std::string next = *std::exchange(queue->waiting, std::nullopt);
-                    const FailureHandler onFailure = queue->onFailure;
-                    lock.unlock();
-                    std::optional<std::string> failure;
-                    WriteAndReport(path, next, onFailure, failure);
-                    lock.lock();
-                    if (failure) queue->failure = std::move(failure);
-                }
+                while (queue->waiting) queue->WriteWaiting(path, lock);
                 queue->busy = false;
                 queue->idle.notify_all();
             }).detach();
         } catch (const std::system_error&) {
-            const std::string next = *std::exchange(_queue->waiting, std::nullopt);
-            const FailureHandler onFailure = _queue->onFailure;
+            while (_queue->waiting) _queue->WriteWaiting(_path, lock);
             _queue->busy = false;
+            _queue->idle.notify_all();
+            std::optional<std::string> failure = std::exchange(_queue->failure, std::nullopt);
             lock.unlock();
-            std::optional<std::string> failure;
-            WriteAndReport(_path, next, onFailure, failure);
-            ThrowIfFailed(failure ? failure : earlier);
+            ThrowIfFailed(failure ? std::move(failure) : std::move(earlier));
             return;
         }
     }

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/text.h"
+
 namespace Varkel::Log {
 namespace {
 
@@ -13,9 +15,11 @@ std::vector<const Listener::Callback*> callbacks;
 }  // namespace
 
 void Write(Level level, const std::string& message) {
+    // A message may quote a damaged file; its bytes must not reach a terminal or a report as they are.
+    const std::string shown = EscapeUnprintable(message);
     const std::lock_guard lock(mutex);
-    if (callbacks.empty()) Print(level, message);
-    for (size_t i = 0; i < callbacks.size(); ++i) (*callbacks[i])(level, message);
+    if (callbacks.empty()) Print(level, shown);
+    for (size_t i = 0; i < callbacks.size(); ++i) (*callbacks[i])(level, shown);
 }
 
 void Print(Level level, const std::string& message) {

@@ -9,7 +9,8 @@ namespace Varkel::Log {
 
 enum class Level { Info, Warning, Error };
 
-/// Hands a line to every live `Listener`, or prints it when there is none. Any thread may call it.
+/// Hands a line to every live `Listener`, or prints it when there is none, with unprintable bytes escaped
+/// (`EscapeUnprintable`). Any thread may call it.
 void Write(Level level, const std::string& message);
 
 /// Prints a line on the standard error stream.

@@ -286,4 +286,55 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ToLower(a) == ToLower(b);
 }
 
+namespace {
+
+/// What a first byte announces. The second byte's range rules out overlong forms and surrogates.
+struct Utf8Sequence {
+    std::size_t length;
+    unsigned char secondMin = 0x80;
+    unsigned char secondMax = 0xBF;
+};
+
+Utf8Sequence Utf8SequenceOf(unsigned char first) {
+    if (first < 0x80) return {1};
+    if (first < 0xC2 || first > 0xF4) return {0};
+    if (first < 0xE0) return {2};
+    if (first == 0xE0) return {3, 0xA0, 0xBF};
+    if (first == 0xED) return {3, 0x80, 0x9F};
+    if (first < 0xF0) return {3};
+    if (first == 0xF0) return {4, 0x90, 0xBF};
+    if (first == 0xF4) return {4, 0x80, 0x8F};
+    return {4};
+}
+
+}  // namespace
+
+Utf8Step NextUtf8(std::string_view bytes) {
+    const Utf8Sequence sequence = Utf8SequenceOf(bytes[0]);
+    std::size_t taken = 1;
+    for (; taken < sequence.length && taken < bytes.size(); ++taken) {
+        const unsigned char next = bytes[taken];
+        const bool fits = taken == 1 ? next >= sequence.secondMin && next <= sequence.secondMax : next >> 6 == 2;
+        if (!fits) break;
+    }
+    return {taken, taken == sequence.length};
+}
+
+std::string EscapeUnprintable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Step step = NextUtf8(text);
+        const unsigned char first = text[0];
+        const bool isControl = step.length == 1 && (first < 0x20 || first == 0x7F) && first != '\n' && first != '\t';
+        if (step.isCharacter && !isControl) {
+            shown += text.substr(0, step.length);
+        } else {
+            for (const unsigned char byte : text.substr(0, step.length)) shown += fmt::format("\\x{:02X}", byte);
+        }
+        text.remove_prefix(step.length);
+    }
+    return shown;
+}
+
 }  // namespace Varkel

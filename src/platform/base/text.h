@@ -73,4 +73,16 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+/// How the bytes at the start of `bytes`, which is not empty, read as UTF-8: either one whole character, or the
+/// bytes that began one and were cut short or broken (at least one: a stray byte is such a start by itself).
+struct Utf8Step {
+    std::size_t length;
+    bool isCharacter;
+};
+Utf8Step NextUtf8(std::string_view bytes);
+
+/// The text with every byte that belongs to no character of UTF-8, and every control character but the line feed and
+/// the tab, written as \xNN: damaged bytes shown for what they are, without garbling where they are shown.
+std::string EscapeUnprintable(std::string_view text);
+
 }  // namespace Varkel

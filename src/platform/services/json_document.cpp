@@ -17,15 +17,21 @@ std::optional<Json> TryParseDocument(std::string_view text, std::string source) 
     }
 }
 
-Json ReadOptionalDocument(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return Json::Object();
+std::optional<Json> TryReadOptionalDocument(const std::filesystem::path& path) {
+    std::error_code ignored;  // Only a name that leads nowhere is missing; a link that loops or a file that may not be
+                              // looked at cannot be read, and reading says why.
+    if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found)
+        return Json::Object();
     try {
-        return TryParseDocument(Files::Read(path), path.string()).value_or(Json::Object());
+        return TryParseDocument(Files::Read(path), path.string());
     } catch (const IoError& error) {
         Log::Error("{}", error.what());
-        return Json::Object();
+        return std::nullopt;
     }
+}
+
+Json ReadOptionalDocument(const std::filesystem::path& path) {
+    return TryReadOptionalDocument(path).value_or(Json::Object());
 }
 
 }  // namespace Varkel

@@ -11,8 +11,11 @@ namespace Varkel {
 
 StoredSettings::StoredSettings()
     : _path(Engine::Settings().dataFolder / "preferences.json"),
-      _values(ReadOptionalDocument(_path)),
-      _writer(_path, [](const std::string& reason) { Log::Error("Cannot save the settings: {}", reason); }) {}
+      _writer(_path, [](const std::string& reason) { Log::Error("Cannot save the settings: {}", reason); }) {
+    std::optional<Json> values = TryReadOptionalDocument(_path);
+    if (!values) _writer.KeepAsideBeforeWriting();
+    _values = values ? std::move(*values) : Json::Object();
+}
 
 bool StoredSettings::HasKey(std::string_view key) const {
     return _values.Find(key) != nullptr;

@@ -9,7 +9,8 @@
 namespace Varkel {
 
 /// A few of the player's choices, kept in the data folder apart from the saved progress. Every change is written at
-/// once, in the background; one that cannot be written is logged and lasts for this run.
+/// once, in the background; one that cannot be written is logged and lasts for this run. A file that cannot be read
+/// gives no settings, and the first change keeps it aside under the suffix ".unreadable".
 class StoredSettings {
 public:
     StoredSettings();
@@ -28,8 +29,8 @@ private:
     void Save();
 
     std::filesystem::path _path;
-    Json _values;
     Files::BackgroundWriter _writer;
+    Json _values;
 };
 
 }  // namespace Varkel

@@ -4,6 +4,7 @@
 
 #include "platform/base/date_time.h"
 #include "platform/base/errors.h"
+#include "platform/base/log.h"
 
 namespace Varkel {
 namespace {
@@ -37,6 +38,25 @@ TEST(Text, ParsesWholeNumbersOnly) {
     for (const char* bad : {"", "1.0", "12x", "+-1", "2147483648"}) EXPECT_FALSE(TryParseInt(bad)) << bad;
     EXPECT_THAT(Split(",a,,b", ','), testing::ElementsAre("", "a", "", "b"));
     EXPECT_THAT(Split("a,,", ',', SplitOptions::RemoveEmptyEntries), testing::ElementsAre("a"));
+}
+
+TEST(Text, EscapesBytesThatAreNoCharacterAndControlsButLineBreaksAndTabs) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plain \xC3\xA9 \xF0\x9F\x96\x90\n\t", "plain \xC3\xA9 \xF0\x9F\x96\x90\n\t"},
+        {"\x1B[2J\r\x7F", "\\x1B[2J\\x0D\\x7F"},
+        {std::string_view("a\0b", 3), "a\\x00b"},
+        {"\xFF\xC3", "\\xFF\\xC3"},                             // a stray byte; a character cut short by the end
+        {"\xE2\x82(", "\\xE2\\x82("},                           // a character broken off
+        {"\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},  // an overlong form; a surrogate
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(EscapeUnprintable(text), shown) << shown;
+}
+
+TEST(Log, ShowsDamagedBytesEscaped) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    Log::Error("Cannot read {}", "\x1B]0;owned\x07\xFF");
+    EXPECT_THAT(lines, testing::ElementsAre("Cannot read \\x1B]0;owned\\x07\\xFF"));
 }
 
 TEST(DateTime, CountsTicksFromYearOne) {

@@ -6,6 +6,7 @@
 #include "platform/services/grindle.h"
 #include "platform/services/http_client.h"
 #include "platform/services/stored_settings.h"
+#include "support/as_stranger.h"
 #include "support/http_server.h"
 #include "support/test_engine.h"
 
@@ -71,6 +72,48 @@ TEST(StoredSettings, SurviveARestartButNotDamage) {
     EXPECT_EQ(engine.TakeErrors("preferences.json"), 1);
 }
 
+TEST(StoredSettings, AFileThatCannotBeReadIsKeptAsideBeforeTheNextChange) {
+    using Spoil = std::function<void(const std::filesystem::path&)>;
+    const auto write = [](std::string text) {
+        return [text](const std::filesystem::path& path) { Files::WriteAtomically(path, text); };
+    };
+    const auto unreadable = [&](const std::filesystem::path& path) {
+        write("{\"sound\": 0}")(path);
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    };
+    // What is claimed of the error shows that the damaged bytes are not quoted as they are.
+    const std::tuple<const char*, Spoil, const char*> cases[] = {
+        {"cut short", write("{\"sound\": 0, \"vibra"), "preferences.json"},
+        {"garbage", write("\xFF\x1B[2J"), "\\xFF"},
+        {"a folder", [](const std::filesystem::path& path) { create_directories(path / "x"); }, "preferences.json"},
+        {"a link to itself", [](const std::filesystem::path& path) { create_symlink(path.filename(), path); },
+         "preferences.json"},
+        {"not ours to read", unreadable, "Permission denied"},
+    };
+    for (const auto& [name, spoil, error] : cases) {
+        SCOPED_TRACE(name);
+        TestEngine engine;
+        const std::filesystem::path path = Engine::Settings().dataFolder / "preferences.json";
+        std::filesystem::permissions(Engine::Settings().dataFolder,
+                                     std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+        spoil(path);
+        const std::filesystem::file_status spoiled = std::filesystem::symlink_status(path);
+        std::optional<StoredSettings> settings;
+        {
+            const AsStranger stranger;  // Which only a file's own permissions keep out.
+            settings.emplace();
+        }
+        EXPECT_EQ(engine.TakeErrors(error), 1);
+        EXPECT_EQ(settings->GetInt("sound", 1), 1);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), spoiled.type()) << "nothing is touched before a change";
+        settings->SetInt("music", 0);
+        settings.reset();  // Waits for the write.
+        EXPECT_EQ(std::filesystem::symlink_status(path.string() + ".unreadable").type(), spoiled.type());
+        EXPECT_EQ(engine.Count("is kept as"), 1);
+        EXPECT_EQ(Files::Read(path), "{\"music\":0}\n");
+    }
+}
+
 TEST(EventSink, WritesALineAnEventAndKeepsOnlyTheLatest) {
     TestEngine engine;
     engine.now = DateTime::From(2024, 1, 2, 3, 4, 5);
@@ -84,6 +127,18 @@ TEST(EventSink, WritesALineAnEventAndKeepsOnlyTheLatest) {
     std::uintmax_t total = 0;
     for (const auto& file : std::filesystem::directory_iterator(sink.Path().parent_path())) total += file.file_size();
     EXPECT_LE(total, 2000u);
+}
+
+TEST(EventSink, StartsTheFirstEventOnALineOfItsOwnWhenTheFileWasCutShort) {
+    TestEngine engine;
+    engine.now = DateTime::From(2024, 1, 2, 3, 4, 5);
+    Files::WriteAtomically(Engine::Get<EventSink>().Path(), "{\"time\":\"2024-01-01T");
+    Grindle::SendEvent("tap", 1, {});
+    Grindle::SendEvent("tap", 2, {});
+    EXPECT_EQ(Files::Read(Engine::Get<EventSink>().Path()), R"({"time":"2024-01-01T
+{"time":"2024-01-02T03:04:05Z","service":"grindle","event":"tap","level":1,"parameters":{}}
+{"time":"2024-01-02T03:04:05Z","service":"grindle","event":"tap","level":2,"parameters":{}}
+)");
 }
 
 HttpResponse Fetch(TestEngine& engine, const std::string& url) {
