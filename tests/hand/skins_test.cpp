@@ -192,7 +192,8 @@ TEST(HandSkins, AStandInWearsTheSkinOfTheHandAndKeepsWhatHangsOnItsBones) {
     EXPECT_TRUE(palm.Find("Knife"));
     // One skin of each part is drawn: the bare one stays hidden under the worn one.
     const auto drawn = model.GetComponentsInChildren<SkinnedMeshRenderer>();
-    EXPECT_EQ(std::ranges::count_if(drawn, [](const auto* part) { return part->GetSceneObject().Name() == "Skin"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(drawn, [](const auto* part) { return part->GetSceneObject().Name() == "Skin"; }),
+              1);
 }
 
 TEST(HandSkins, ATattooIsFittedIntoItsBoxAndComesOffAgain) {
