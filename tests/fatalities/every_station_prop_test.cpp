@@ -9,6 +9,7 @@
 #include "platform/assets/assets.h"
 #include "platform/render/camera.h"
 #include "support/asset_listing.h"
+#include "support/hands_in_view.h"
 #include "support/test_station_prop.h"
 
 namespace Varkel::Kolvark {
@@ -57,6 +58,17 @@ TEST_P(EveryStationProp, FinishesTheEnemyItIsCarriedToAndGivesTheHandBack) {
     EXPECT_EQ(game.Player().Score(), victim.scoreValue);
     EXPECT_EQ(game.Events("Fatality_" + game.Prop().Name()).size(), 1u);
     game.ExpectThePlayerInControl();
+}
+
+TEST_P(EveryStationProp, ShowsOneHandInThePlayersSkinAndHidesTheOtherAtOnce) {
+    PropGame game(GetParam());
+    EquipSkin(game, "Gold");
+    game.PickUp();
+    const HandsInView hands(game);
+    ASSERT_TRUE(game.Takeover());
+    ASSERT_TRUE(game.GiveBack());
+    EXPECT_THAT(hands.Skins(), testing::ElementsAre("Gold"));
+    EXPECT_FALSE(hands.SawTheHiddenHand());
 }
 
 TEST_P(EveryStationProp, StandsStillInAPauseAtAnyMomentAndThenWinsTheLevel) {

@@ -4,6 +4,7 @@
 #include "control/controls.h"
 #include "platform/render/camera.h"
 #include "support/asset_listing.h"
+#include "support/hands_in_view.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -56,6 +57,17 @@ TEST_P(EveryStation, KillsWhoeverIsBroughtFromAnySideAndGivesTheHandBack) {
         ExpectThePlayerInControl(game);
         ExpectTheHandToFlyOn(game);
     }
+}
+
+TEST_P(EveryStation, ShowsHandsOnlyInThePlayersSkinAndHidesTheHandAtOnce) {
+    TestStation game({.path = Path()});
+    EquipSkin(game, "Gold");
+    const HandsInView hands(game);
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.PlayToEnd());
+    game.RunSeconds(1);
+    EXPECT_THAT(hands.Skins(), testing::ElementsAre("Gold"));
+    EXPECT_FALSE(hands.SawTheHiddenHand());
 }
 
 TEST_P(EveryStation, StandsStillInAPauseAtAnyMomentAndThenWinsTheLevel) {

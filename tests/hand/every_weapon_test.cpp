@@ -8,6 +8,7 @@
 #include "hand/weapons/carried/base_carry_weapon.h"
 #include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "support/asset_listing.h"
+#include "support/hands_in_view.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -42,6 +43,50 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
         EXPECT_FALSE(game.Hand().IsBusy());
         EXPECT_FALSE(game.Hand().joint.Holded());
         EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+/// Of the screen's height: the counters, keys and hearts take the rest.
+constexpr float kBelowTheCounters = 0.85f;
+
+TEST(EveryWeapon, ShowsHandsOnlyInThePlayersSkinAndHidesTheHandAtOnce) {
+    const auto expectEveryHandInTheSkin = [](const HandsInView& hands) {
+        EXPECT_THAT(hands.Skins(), testing::ElementsAre("Gold"));
+        EXPECT_FALSE(hands.SawTheHiddenHand());
+    };
+    for (int id = 0, count = 1; id < count; ++id) {
+        std::string name;
+        {
+            HandGame powerUpGame(HandGame::kPowerUpMode);
+            count = WeaponCount();
+            name = HandGame::Weapons().items[id].name;
+            SCOPED_TRACE(name + " as a power-up");
+            EquipSkin(powerUpGame, "Gold");
+            const HandsInView hands(powerUpGame);
+            powerUpGame.Catch();
+            powerUpGame.Hand().pointModule.enable = false;
+            powerUpGame.Choose(id);
+            const Ref<BaseWeaponPowerUp> powerUp = powerUpGame.Find<BaseWeaponPowerUp>();
+            ASSERT_TRUE(powerUp);
+            EXPECT_TRUE(powerUpGame.PlayBy(powerUp->input, [&] { return !powerUp; }));
+            powerUpGame.RunSeconds(2);
+            expectEveryHandInTheSkin(hands);
+        }
+        SCOPED_TRACE(name + " carried");
+        HandGame game;
+        EquipSkin(game, "Gold");
+        {
+            const HandsInView arming(game);
+            game.Choose(id);
+            game.RunSeconds(1);
+            EXPECT_LT(arming.Highest(), kBelowTheCounters) << "The hand keeps clear of them while the weapon comes.";
+        }
+        const HandsInView hands(game);
+        std::ignore = game.FlyUntil([&] { return game.IsStationActive(); }, 6);
+        if (const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>())
+            std::ignore = game.PlayBy(powerUp->input, [&] { return !powerUp; });
+        game.RunSeconds(2);
+        expectEveryHandInTheSkin(hands);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "flow/menus/base_menu.h"
 #include "hand/hand_game.h"
 #include "hand/skins/effect_hands.h"
+#include "hand/skins/hand_model_dresser.h"
 #include "hand/skins/hand_skin_manager.h"
 #include "hand/skins/hand_ui_simulator.h"
 #include "hand/skins/second_hand_skin_manager.h"
@@ -172,6 +173,27 @@ TEST(HandSkins, AnExtraHandFollowsTheEquippedSkinAndKeepsItsPose) {
     game.RunFrame();
     EXPECT_EQ(SkinOn(*extra.skinAnchor), "slime");
     EXPECT_TRUE(extra.GetAnimator()->CurrentState().IsName("point"));
+}
+
+TEST(HandSkins, AStandInWearsTheSkinOfTheHandAndKeepsWhatHangsOnItsBones) {
+    HandGame game;
+    Equip(game, "Magma");
+    auto& model = game.Spawn<HandModelDresser>(R"({ "extends": "templates/hand/dressed_model",
+        "children": { "Wrist/Palm/Knife": {} } })");
+    game.RunFrame();
+    const Transform& palm = *model.GetTransform().Find("Wrist/Palm");
+    EXPECT_TRUE(palm.Find("Volcano"));
+    EXPECT_TRUE(palm.Find("Knife"));
+
+    Equip(game, "Slime");
+    game.RunFrame();
+    EXPECT_FALSE(palm.Find("Volcano"));
+    EXPECT_TRUE(palm.Find("Blisters"));
+    EXPECT_TRUE(palm.Find("Knife"));
+    // One skin of each part is drawn: the bare one stays hidden under the worn one.
+    const auto drawn = model.GetComponentsInChildren<SkinnedMeshRenderer>();
+    EXPECT_EQ(std::ranges::count_if(drawn, [](const auto* part) { return part->GetSceneObject().Name() == "Skin"; }),
+              1);
 }
 
 TEST(HandSkins, ATattooIsFittedIntoItsBoxAndComesOffAgain) {

@@ -28,6 +28,8 @@ class HandSkinManager : public Behaviour {
     void UpdateSkin() { UpdateSkin(SelectedIndex()); }
     /// An index without a skin leaves the present one on.
     void UpdateSkin(int index);
+    /// The id of the skin that it was last asked to show.
+    int ShownIndex() const { return _selectedId; }
 
 private:
     void OnCreate() override;
