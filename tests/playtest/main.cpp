@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     using namespace Varkel::Playtest;
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
 
-    Options options;
+    RunLog log;
+    Options options{.log = &log};
     CLI::App app("Plays Kolvark by pointer alone, as fast as it can go.", "kolvark-playtest");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--seed", options.seed, "Seed of the game and of the player (1)");
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
     try {
         const Varkel::TemporaryFolder temporary;
         if (options.dataFolder.empty()) options.dataFolder = temporary.path;
-        std::filesystem::create_directories(options.dataFolder);
+        // A folder that cannot be made is the game's to cope with, and to report.
+        std::error_code error;
+        std::filesystem::create_directories(options.dataFolder, error);
+        if (error) Varkel::Log::Warning("Cannot make {}: {}", options.dataFolder.string(), error.message());
         if (play->parsed()) return Play(options, levels.front(), levels.back()) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (monkey->parsed()) return Monkey(options, seconds) ? EXIT_SUCCESS : EXIT_FAILURE;
         return RunScript(options, file) ? EXIT_SUCCESS : EXIT_FAILURE;

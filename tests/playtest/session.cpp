@@ -16,14 +16,17 @@ constexpr float kTapSeconds = 0.1f;
 
 }  // namespace
 
-Session::Session(const Options& options)
-    : _options(options),
-      _listener([this](Log::Level level, const std::string& line) {
-          if (level != Log::Level::Error) return;
-          if (!std::ranges::count(_errors, line)) Log::Print(level, line);
-          _errors.push_back(line);
-      }),
-      _engine(MakeSettings()) {
+RunLog::RunLog() : _listener([this](Log::Level level, const std::string& line) { Keep(level, line); }) {}
+
+void RunLog::Keep(Log::Level level, const std::string& line) {
+    if (level == Log::Level::Info) return;
+    std::vector<std::string>& lines = level == Log::Level::Error ? _errors : _warnings;
+    if (!std::ranges::count(lines, line)) Log::Print(level, line);
+    lines.push_back(line);
+}
+
+Session::Session(const Options& options) : _options(options), _engine(MakeSettings()) {
+    if (!_options.log) throw ArgumentError("A session needs the run's log.");
     Engine::Get<Screen>().SetSize(options.size);
     Engine::Get<EventSink>().recorded.Add([this](std::string_view service, std::string_view event) {
         if (service == "grindle") _events.emplace_back(event);

@@ -14,7 +14,26 @@ class MenuManager;
 
 namespace Varkel::Playtest {
 
+/// The errors and warnings logged from the start of a run, kept until a report takes them: also those of a boot that
+/// only prepares a save, and those logged before any game runs. A line is printed unless it is already waiting.
+class RunLog {
+public:
+    RunLog();
+
+    /// Since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
+private:
+    void Keep(Log::Level level, const std::string& line);
+
+    std::vector<std::string> _errors, _warnings;
+    Log::Listener _listener;
+};
+
 struct Options {
+    /// Where the sessions' lines go; it outlives them.
+    RunLog* log = nullptr;
     int seed = 1;
     int fps = 60;
     Vector2Int size{540, 960};
@@ -52,8 +71,9 @@ public:
     BaseLevelPlayer* Player();
 
     void SavePicture(const std::filesystem::path& file);
-    /// The errors logged, and the analytics events sent, since the last call.
-    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    /// The errors and warnings logged, and the analytics events sent, since the last call.
+    std::vector<std::string> TakeErrors() { return _options.log->TakeErrors(); }
+    std::vector<std::string> TakeWarnings() { return _options.log->TakeWarnings(); }
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
     /// The draw calls of each picture saved since the last call.
     std::vector<int> TakeDrawCalls() { return std::exchange(_drawCalls, {}); }
@@ -67,10 +87,8 @@ private:
     void TakeDueShots();
 
     Options _options;
-    std::vector<std::string> _errors;
     std::vector<std::string> _events;
     std::vector<int> _drawCalls, _menuDrawCalls;
-    Log::Listener _listener;
     Engine _engine;
 
     Ref<MenuManager> _flow;
