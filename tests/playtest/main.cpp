@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "app/size_option.h"
 #include "playtest/commands.h"
@@ -39,9 +41,11 @@ int main(int argc, char** argv) {
     script->add_option("file", file)->required();
     CLI11_PARSE(app, argc, argv);
 
+    Interruption::Arm();
     try {
-        const Varkel::TemporaryFolder temporary;
-        if (options.dataFolder.empty()) options.dataFolder = temporary.path;
+        // Made only when it is needed: a run that is killed cannot remove it.
+        std::optional<Varkel::TemporaryFolder> temporary;
+        if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().path;
         // A folder that cannot be made is the game's to cope with, and to report.
         std::error_code error;
         std::filesystem::create_directories(options.dataFolder, error);
@@ -49,6 +53,11 @@ int main(int argc, char** argv) {
         if (play->parsed()) return Play(options, levels.front(), levels.back()) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (monkey->parsed()) return Monkey(options, seconds) ? EXIT_SUCCESS : EXIT_FAILURE;
         return RunScript(options, file) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const Interruption& interruption) {
+        // Ends by the signal, now that the temporary folder is gone.
+        std::signal(interruption.signal, SIG_DFL);
+        std::raise(interruption.signal);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Varkel::Log::Error("{}", error.what());
         return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "flow/menus/base_menu.h"
 #include "flow/menus/menu_manager.h"
@@ -14,7 +15,17 @@ namespace {
 
 constexpr float kTapSeconds = 0.1f;
 
+volatile std::sig_atomic_t stopSignal = 0;
+
 }  // namespace
+
+Interruption::Interruption(int signal)
+    : std::runtime_error(fmt::format("Stopped by signal {}.", signal)), signal(signal) {}
+
+void Interruption::Arm() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int caught) { stopSignal = caught; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 RunLog::RunLog() : _listener([this](Log::Level level, const std::string& line) { Keep(level, line); }) {}
 
@@ -35,6 +46,7 @@ Session::Session(const Options& options) : _options(options), _engine(MakeSettin
 }
 
 void Session::RunFrame() {
+    if (stopSignal) throw Interruption(stopSignal);
     const auto start = std::chrono::steady_clock::now();
     _engine.RunFrame(FrameSeconds());
     _lastFrameMilliseconds =

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/base/log.h"
 #include "platform/scene/behaviour.h"
@@ -29,6 +30,17 @@ private:
 
     std::vector<std::string> _errors, _warnings;
     Log::Listener _listener;
+};
+
+/// What a run's next frame throws once a signal has asked it to stop, so that it ends as it would otherwise: its
+/// temporary folder goes with it. No error of the game's, so that nothing on the way takes it for one.
+struct Interruption : std::runtime_error {
+    explicit Interruption(int signal);
+
+    /// Until a signal asks the run to stop, frames run as usual; a reader that has gone fails the next write.
+    static void Arm();
+
+    int signal;
 };
 
 struct Options {
