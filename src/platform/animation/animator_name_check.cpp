@@ -1,7 +1,8 @@
 // A template's components name the states and parameters of their animators, and a name that its animator lacks
 // would only show when it first plays. Once the whole template is read, each name is looked up in its animator: the
 // one that the record holding it refers to, or that an enclosing record does. A record that refers to no animator,
-// such as a station's, which names states of the figure it takes, is left alone.
+// such as a station's, which names states of the figure it takes, is left alone, and so is one that leaves an animator
+// for its code to find.
 
 #include <algorithm>
 #include <unordered_map>
