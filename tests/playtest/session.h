@@ -37,7 +37,8 @@ private:
 struct Interruption : std::runtime_error {
     explicit Interruption(int signal);
 
-    /// Until a signal asks the run to stop, frames run as usual; a reader that has gone fails the next write.
+    /// From now on an interrupt, a hang-up or a request to terminate stops the run at its next frame, and a write to a
+    /// reader that has gone fails instead of killing the run.
     static void Arm();
 
     int signal;
