@@ -240,6 +240,17 @@ TEST(LevelFile, ExplainsItsMistakes) {
         {R"("a": { "kind": "Comparator", "links": ["2 -> b"] }, "b": { "kind": "Debug" })", "there is no output 2"},
         {R"("a": { "kind": "Timer", "links": ["0 -> b:42"] }, "b": { "template": {} })", "\"b\" has no input 42"},
         {R"("a": { "kind": "Timer", "links": ["0 -> b:5"] }, "b": { "template": {} })", "\"b\" has no input 5"},
+        // A number outside the plain ones is a channel that only some kinds have.
+        {R"("a": { "kind": "Collider3D", "links": ["64 -> b"] }, "b": { "kind": "Timer" })", "there is no output 64"},
+        {R"("a": { "kind": "Timer", "links": ["-1 -> b"] }, "b": { "kind": "Timer" })", "there is no output -1"},
+        {R"("a": { "kind": "Timer", "links": ["0 -> b:-10"] }, "b": { "kind": "Timer" })", "\"b\" has no input -10"},
+        {R"("a": { "kind": "Timer", "links": ["0 -> b:1024"] }, "b": { "kind": "NumberList" })",
+         "\"b\" has no input 1024"},
+        {R"("a": { "kind": "MultiplePrefabSpawner", "componentConnections": [{ "slotId": 1024 }], "links": ["1025 -> b"] },
+"b": { "kind": "Timer" })",
+         "there is no output 1025"},
+        {R"("a": { "kind": "Piece", "piece": { "components": { "c": { "kind": "Timer", "links": ["0 -> outside:64"] } } } })",
+         "a piece has no output 64"},
         {R"("a": { "template": {}, "parent": "b" }, "b": { "template": {}, "parent": "a" })", "cycle: a -> b -> a"},
         {R"("a": { "template": {}, "parent": "b" }, "b": { "kind": "Timer" })", "\"b\" cannot be a parent"},
         {R"("a": { "kind": "Witness", "unstorable": 3 })", "cannot store"},
@@ -254,6 +265,20 @@ TEST(LevelFile, ExplainsItsMistakes) {
             [] { Assets::Load<Level>("levels/wrong"); },
             ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("levels/wrong.json:2"), HasSubstr(complaint))));
     }
+}
+
+TEST(LevelFile, LinksTheChannelsThatItsKindsHave) {
+    TestLevel level(R"({ "probe": { "kind": "Probe" },
+        "list": { "kind": "NumberList", "keyArray": [7], "links": ["-10 -> probe:3"] },
+        "switch": { "kind": "ConnectionControl", "links": ["0 -> list:-11", "1 -> list:-10"] },
+        "path": { "kind": "MovementModule" },
+        "many": { "kind": "MultiplePrefabSpawner", "componentConnections": [{ "slotId": 1030 }],
+                  "links": ["0 -> path:1024", "1030 -> switch:100"] } })");
+    level.Send("switch", 100, 0.f);
+    level.Send("switch", 101);
+    level.Send("switch", 100, 0.f);
+    EXPECT_THAT(level.Probe().inputs, ElementsAre(3));
+    EXPECT_THAT(level.Probe().values, ElementsAre(7.f));
 }
 
 TEST(LevelFile, ExtendsAnotherAndVariesATemplate) {

@@ -16,13 +16,12 @@ using testing::IsEmpty;
 std::string Probed(std::string_view block) {
     const std::string_view kindKey = R"("kind": ")";
     const std::size_t start = block.find(kindKey) + kindKey.size();
-    const int outputCount = [&] {
-        const TestEngine kinds;
-        return ComponentDefinition::Find(block.substr(start, block.find('"', start) - start))->OutputCount();
-    }();
     std::string links;
+    const TestEngine kinds;
+    const ComponentDefinition& kind = *ComponentDefinition::Find(block.substr(start, block.find('"', start) - start));
+    const auto& record = static_cast<const BaseComponent&>(NewObjectOf(kind.DataType()));
     for (const int output : {0, 1, 2, -10}) {
-        if (ComponentDefinition::Allows(outputCount, output))
+        if (kind.HasOutput(record, output))
             links += fmt::format(R"({}"{} -> probe:{}")", links.empty() ? "" : ", ", output, output);
     }
     return fmt::format(R"({{ "probe": {{ "kind": "Probe" }}, "block": {{ {}, "links": [{}] }} }})", block, links);
@@ -57,7 +56,7 @@ TEST(LogicBlocks, SendWhatTheirInputsCallFor) {
          {{0, {}}}},
         {R"("kind": "ConnectionControl", "defaultIndex": 2)",
          {{100, "a"}, {102, {}}, {100, "b"}, {1, {}}, {100, "c"}, {103, -1.5f}, {100, "d"}},
-         {{2, "a"}, {1, "c"}, {0, "d"}, {1, "d"}, {2, "d"}, {-10, "d"}}},
+         {{2, "a"}, {1, "c"}, {0, "d"}, {1, "d"}, {2, "d"}}},
     };
     for (const auto& [block, in, out] : cases) {
         TestLevel level(Probed(block));

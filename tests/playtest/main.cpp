@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "app/size_option.h"
 #include "playtest/commands.h"
@@ -9,7 +11,8 @@ int main(int argc, char** argv) {
     using namespace Varkel::Playtest;
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
 
-    Options options;
+    RunLog log;
+    Options options{.log = &log};
     CLI::App app("Plays Kolvark by pointer alone, as fast as it can go.", "kolvark-playtest");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--seed", options.seed, "Seed of the game and of the player (1)");
@@ -38,13 +41,23 @@ int main(int argc, char** argv) {
     script->add_option("file", file)->required();
     CLI11_PARSE(app, argc, argv);
 
+    Interruption::Arm();
     try {
-        const Varkel::TemporaryFolder temporary;
-        if (options.dataFolder.empty()) options.dataFolder = temporary.path;
-        std::filesystem::create_directories(options.dataFolder);
+        // Made only when it is needed: a run that is killed cannot remove it.
+        std::optional<Varkel::TemporaryFolder> temporary;
+        if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().path;
+        // A folder that cannot be made is the game's to cope with, and to report.
+        std::error_code error;
+        std::filesystem::create_directories(options.dataFolder, error);
+        if (error) Varkel::Log::Warning("Cannot make {}: {}", options.dataFolder.string(), error.message());
         if (play->parsed()) return Play(options, levels.front(), levels.back()) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (monkey->parsed()) return Monkey(options, seconds) ? EXIT_SUCCESS : EXIT_FAILURE;
         return RunScript(options, file) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const Interruption& interruption) {
+        // Ends by the signal, now that the temporary folder is gone.
+        std::signal(interruption.signal, SIG_DFL);
+        std::raise(interruption.signal);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Varkel::Log::Error("{}", error.what());
         return EXIT_FAILURE;

@@ -1,3 +1,4 @@
+#include <deque>
 #include <fstream>
 #include <unordered_map>
 
@@ -90,11 +91,69 @@ void PrepareSave(Options options, int level) {
     context.SaveProgress();
 }
 
+/// What was logged, for a report.
+struct Lines {
+    std::vector<std::string> errors, warnings;
+
+    /// Empties `more` into these.
+    void Take(Lines& more) {
+        std::ranges::move(std::exchange(more.errors, {}), std::back_inserter(errors));
+        std::ranges::move(std::exchange(more.warnings, {}), std::back_inserter(warnings));
+    }
+};
+
+/// The levels that the flow opens, in order, each with what was logged while it was the last one opened. It watches
+/// every frame, also while the pilot is still busy with the menus that follow a level: meanwhile the next level may
+/// open, fail to load and be passed over for the one after it.
+class Openings {
+public:
+    struct Level {
+        int number = 0;
+        std::string name;
+        /// The player that a run saw start it; empty until then.
+        ObjectId player;
+        Lines lines;
+    };
+
+    explicit Openings(Session& session) : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })) {}
+    ~Openings() { _session.afterFrame.Remove(_watch); }
+
+    /// Oldest first; the last is the one that the flow opened last.
+    std::deque<Level>& Levels() { return _levels; }
+    /// What was logged before the first level opened: the boot's, and that of a boot that only prepared the save.
+    Lines& BeforeTheFirst() { return _beforeTheFirst; }
+
+    /// Gives what was logged since the last call to the level opened last.
+    void Collect() {
+        Lines logged{_session.TakeErrors(), _session.TakeWarnings()};
+        (_levels.empty() ? _beforeTheFirst : _levels.back().lines).Take(logged);
+    }
+
+private:
+    void Watch() {
+        Collect();
+        MenuManager* flow = _session.Flow();
+        const std::string name = flow ? flow->LastOpenedLevelName() : "";
+        if (name.empty()) return;
+        const int number = flow->Context().LastOpenedLevelNumber().value_or(0);
+        if (_levels.empty() || _levels.back().number != number || _levels.back().name != name)
+            _levels.push_back({.number = number, .name = name});
+    }
+
+    Session& _session;
+    EventToken _watch;
+    std::deque<Level> _levels;
+    Lines _beforeTheFirst;
+};
+
 /// Plays one level, from the start of its loading through the menus that follow it, and measures it.
 class LevelRun {
 public:
-    explicit LevelRun(Session& session)
-        : _session(session), _watch(session.afterFrame.Add([this] { Watch(); })), _hadFlow(session.Flow() != nullptr) {
+    LevelRun(Session& session, Openings& openings)
+        : _session(session),
+          _openings(openings),
+          _watch(session.afterFrame.Add([this] { Watch(); })),
+          _hadFlow(session.Flow() != nullptr) {
         _session.TakeDrawCalls();
         _session.TakeMenuDrawCalls();
     }
@@ -103,16 +162,18 @@ public:
     /// Whether it was won. The same player plays every level, and remembers what it has bought.
     bool Play(Pilot& pilot) {
         const double end = _session.Now() + kSecondsUntilStuck;
-        while (!_isLost && !(_isWon && !_player) && _session.Now() < end) pilot.Act();
-        _isStuck = !_isLost && (!_isWon || _player);
-        return !_isLost && !_isStuck;
+        while (!_isLost && !_isUnloadable && !(_isWon && !_player) && _session.Now() < end) pilot.Act();
+        _isStuck = !_isLost && !_isUnloadable && (!_isWon || _player);
+        return !_isLost && !_isUnloadable && !_isStuck;
     }
 
-    Json Report(const std::vector<std::string>& errors) {
+    /// Takes what was logged since the last report, up to the opening of the next level.
+    Json Report() {
+        TakeLines();
         Json report = Json::Object();
         report.Set("level", _number);
         report.Set("name", _name);
-        report.Set("outcome", _isStuck ? "stuck" : _isLost ? "lost" : "won");
+        report.Set("outcome", _isUnloadable ? "unloadable" : _isStuck ? "stuck" : _isLost ? "lost" : "won");
         report.Set("seconds", Rounded(_seconds));
         report.Set("coins", _session.Flow() ? Progress().TotalScore() : 0);
         const std::vector<std::string> events = _session.TakeEvents();
@@ -126,7 +187,8 @@ public:
         }
         report.Set("weapons", ToJson(weapons));
         report.Set("props", ToJson(_props));
-        report.Set("errors", ToJson(errors));
+        report.Set("errors", ToJson(_lines.errors));
+        report.Set("warnings", ToJson(_lines.warnings));
         report.Set("hash", _hash.ToString());
         report.Set("max_joint_gap", Rounded(_widestGap / kFigureHeight, 10000));
         report.Set("load_ms", Rounded(_loadMilliseconds));
@@ -143,8 +205,20 @@ public:
         return report;
     }
 
+    bool HadErrors() const { return !_lines.errors.empty(); }
+
 private:
     AGameProgress& Progress() const { return _session.Flow()->Context().GameProgressValue(); }
+
+    void TakeLines() {
+        std::deque<Openings::Level>& levels = _openings.Levels();
+        _openings.Collect();
+        _lines.Take(_openings.BeforeTheFirst());
+        if (levels.empty()) return;
+        _lines.Take(levels.front().lines);
+        // The next run starts from the level after an unloadable one; a started one takes lines until the next opens.
+        if (_isUnloadable) levels.pop_front();
+    }
 
     void Watch() {
         if (_player.IsEmpty()) return WatchLoading();
@@ -166,10 +240,31 @@ private:
         // The frame that brings the flow controller to life is the boot's: the level's loading starts after it.
         const bool hadFlow = std::exchange(_hadFlow, _session.Flow() != nullptr);
         if (hadFlow) _loadMilliseconds += _session.LastFrameMilliseconds();
-        _player = _session.Player();
-        if (!_player) return;
-        _name = _session.Flow()->LastOpenedLevelName();
-        _number = _session.Flow()->Context().LastOpenedLevelNumber().value_or(0);
+
+        std::deque<Openings::Level>& levels = _openings.Levels();
+        BaseLevelPlayer* player = _session.Player();
+        // The level of the last report is done with once another opens, or it opens again with a player of its own.
+        // What was logged about it since that report goes in this one.
+        while (!levels.empty() && !levels.front().player.IsEmpty()) {
+            Openings::Level& played = levels.front();
+            const bool isReopened = levels.size() == 1 && player && player->Id() != played.player;
+            if (levels.size() == 1 && !isReopened) return;
+            if (isReopened) levels.push_back({.number = played.number, .name = played.name});
+            _lines.Take(played.lines);
+            levels.pop_front();
+        }
+        if (levels.empty()) return;
+        Openings::Level& level = levels.front();
+        _number = level.number;
+        _name = level.name;
+        // A level that cannot be loaded is passed over: the flow has opened another without starting this one.
+        if (levels.size() > 1) {
+            _isUnloadable = true;
+            return;
+        }
+        if (!player) return;
+        _player = *player;
+        level.player = player->Id();
     }
 
     /// The widest gap that the solver leaves in the joints of figures moving on their own or in the hand. A figure
@@ -245,14 +340,20 @@ private:
         for (const Rigidbody* body : _player->GetComponentsInChildren<Rigidbody>()) _hash.Add(body->GetPose());
         AGameContext& context = _session.Flow()->Context();
         context.GetGameProgress()->Flush();  // Saves are written in the background.
-        _hash.Add(Files::Read(Engine::Settings().dataFolder / context.saveFile));
+        try {
+            _hash.Add(Files::Read(Engine::Settings().dataFolder / context.saveFile));
+        } catch (const IoError&) {
+            // A save that the game could not write; it has logged why.
+        }
     }
 
     Session& _session;
+    Openings& _openings;
     EventToken _watch;
     bool _hadFlow;
     Ref<BaseLevelPlayer> _player;
-    bool _isWon = false, _isLost = false, _isStuck = false;
+    bool _isWon = false, _isLost = false, _isStuck = false, _isUnloadable = false;
+    Lines _lines;
 
     int _number = 0;
     std::string _name;
@@ -273,19 +374,22 @@ private:
 
 bool Play(const Options& options, int first, int last) {
     if (last < first) throw ArgumentError("The last level comes before the first.");
-    if (first > 1 || !std::filesystem::is_empty(options.dataFolder)) PrepareSave(options, first);
+    // A folder that cannot be read may hold a save, which would have the game start elsewhere.
+    std::error_code unreadable;
+    if (first > 1 || !std::filesystem::is_empty(options.dataFolder, unreadable) || unreadable)
+        PrepareSave(options, first);
 
     Session session(options);
+    Openings openings(session);
     bool isClean = true;
     Pilot pilot(session);
     for (int level = first; level <= last; ++level) {
-        LevelRun run(session);
+        LevelRun run(session, openings);
         const bool won = run.Play(pilot);
-        const std::vector<std::string> errors = session.TakeErrors();
-        fmt::print("{}\n", run.Report(errors).Dump());
+        fmt::print("{}\n", run.Report().Dump());
         std::fflush(stdout);
         if (!won) return false;
-        isClean &= errors.empty();
+        isClean &= !run.HadErrors();
     }
     return isClean;
 }

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "flow/menus/base_menu.h"
 #include "flow/menus/menu_manager.h"
@@ -14,16 +15,29 @@ namespace {
 
 constexpr float kTapSeconds = 0.1f;
 
+volatile std::sig_atomic_t stopSignal = 0;
+
 }  // namespace
 
-Session::Session(const Options& options)
-    : _options(options),
-      _listener([this](Log::Level level, const std::string& line) {
-          if (level != Log::Level::Error) return;
-          if (!std::ranges::count(_errors, line)) Log::Print(level, line);
-          _errors.push_back(line);
-      }),
-      _engine(MakeSettings()) {
+Interruption::Interruption(int signal)
+    : std::runtime_error(fmt::format("Stopped by signal {}.", signal)), signal(signal) {}
+
+void Interruption::Arm() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int caught) { stopSignal = caught; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+RunLog::RunLog() : _listener([this](Log::Level level, const std::string& line) { Keep(level, line); }) {}
+
+void RunLog::Keep(Log::Level level, const std::string& line) {
+    if (level == Log::Level::Info) return;
+    std::vector<std::string>& lines = level == Log::Level::Error ? _errors : _warnings;
+    if (!std::ranges::count(lines, line)) Log::Print(level, line);
+    lines.push_back(line);
+}
+
+Session::Session(const Options& options) : _options(options), _engine(MakeSettings()) {
+    if (!_options.log) throw ArgumentError("A session needs the run's log.");
     Engine::Get<Screen>().SetSize(options.size);
     Engine::Get<EventSink>().recorded.Add([this](std::string_view service, std::string_view event) {
         if (service == "grindle") _events.emplace_back(event);
@@ -32,6 +46,7 @@ Session::Session(const Options& options)
 }
 
 void Session::RunFrame() {
+    if (stopSignal) throw Interruption(stopSignal);
     const auto start = std::chrono::steady_clock::now();
     _engine.RunFrame(FrameSeconds());
     _lastFrameMilliseconds =

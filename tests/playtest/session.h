@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/base/log.h"
 #include "platform/scene/behaviour.h"
@@ -14,7 +15,38 @@ class MenuManager;
 
 namespace Varkel::Playtest {
 
+/// The errors and warnings logged from the start of a run, kept until a report takes them: also those of a boot that
+/// only prepares a save, and those logged before any game runs. A line is printed unless it is already waiting.
+class RunLog {
+public:
+    RunLog();
+
+    /// Since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
+private:
+    void Keep(Log::Level level, const std::string& line);
+
+    std::vector<std::string> _errors, _warnings;
+    Log::Listener _listener;
+};
+
+/// What a run's next frame throws once a signal has asked it to stop, so that it ends as it would otherwise: its
+/// temporary folder goes with it. No error of the game's, so that nothing on the way takes it for one.
+struct Interruption : std::runtime_error {
+    explicit Interruption(int signal);
+
+    /// From now on an interrupt, a hang-up or a request to terminate stops the run at its next frame, and a write to a
+    /// reader that has gone fails instead of killing the run.
+    static void Arm();
+
+    int signal;
+};
+
 struct Options {
+    /// Where the sessions' lines go; it outlives them.
+    RunLog* log = nullptr;
     int seed = 1;
     int fps = 60;
     Vector2Int size{540, 960};
@@ -52,8 +84,9 @@ public:
     BaseLevelPlayer* Player();
 
     void SavePicture(const std::filesystem::path& file);
-    /// The errors logged, and the analytics events sent, since the last call.
-    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    /// The errors and warnings logged, and the analytics events sent, since the last call.
+    std::vector<std::string> TakeErrors() { return _options.log->TakeErrors(); }
+    std::vector<std::string> TakeWarnings() { return _options.log->TakeWarnings(); }
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
     /// The draw calls of each picture saved since the last call.
     std::vector<int> TakeDrawCalls() { return std::exchange(_drawCalls, {}); }
@@ -67,10 +100,8 @@ private:
     void TakeDueShots();
 
     Options _options;
-    std::vector<std::string> _errors;
     std::vector<std::string> _events;
     std::vector<int> _drawCalls, _menuDrawCalls;
-    Log::Listener _listener;
     Engine _engine;
 
     Ref<MenuManager> _flow;

@@ -18,6 +18,8 @@ public:
     public:
         void Start(const InitArgs&) override {}
         Value HandleInput(ILogicComponent* sender, int index, const Value& input) override;
+        /// It hears any number.
+        static bool HasInputChannel(int) { return true; }
 
         /// An entry in each for every call, oldest first.
         std::vector<int> inputs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -18,22 +19,36 @@ public:
     /// The `BaseComponent` class that records of this kind are read into.
     virtual const TypeInfo& DataType() const = 0;
 
-    /// Said of a kind whose inputs or outputs are not known, so that links to or from it are not checked.
+    /// Said of a kind whose plain inputs or outputs are not known, so that any plain number is taken.
     static constexpr int kUnknownCount = -1;
-    /// Numbers from 0 to this are the plain inputs and outputs; those outside it are channels of a kind's own, such
-    /// as a spawner's outputs for its objects' slots, and are not checked.
+    /// Numbers from 0 to this are the plain inputs and outputs. A number outside them is a channel of a kind's own,
+    /// such as a spawner's outputs for its objects' slots, and only a kind that declares it has it.
     static constexpr int kHighestPlainNumber = 63;
     /// One past the highest input of `enum Input`, or 1 for a kind that only answers what it is (input 0).
     virtual int InputCount() const { return kUnknownCount; }
     /// One past the highest output of `enum Output`.
     virtual int OutputCount() const { return kUnknownCount; }
 
-    static bool Allows(int count, int number) {
-        return count == kUnknownCount || number < 0 || number > kHighestPlainNumber || number < count;
+    /// Whether `number` is one of the first `count` plain numbers, or any plain one for `kUnknownCount`.
+    static bool IsPlain(int count, int number) {
+        return number >= 0 && number <= kHighestPlainNumber && (count == kUnknownCount || number < count);
+    }
+    /// Whether a link may arrive at input `number` of `record`, a record of this kind.
+    bool HasInput(const BaseComponent& record, int number) const {
+        return IsPlain(InputCount(), number) || HasInputChannel(record, number);
+    }
+    /// Whether a link may leave by output `number` of `record`, a record of this kind.
+    bool HasOutput(const BaseComponent& record, int number) const {
+        return IsPlain(OutputCount(), number) || HasOutputChannel(record, number);
     }
 
     /// The one definition of a kind. "Timer" also finds `TimerComponent`. Null without such a kind.
     static ComponentDefinition* Find(std::string_view name);
+
+protected:
+    /// Inputs and outputs that the record has besides its plain ones.
+    virtual bool HasInputChannel(const BaseComponent&, int) const { return false; }
+    virtual bool HasOutputChannel(const BaseComponent&, int) const { return false; }
 };
 
 namespace ComponentNumbers {
@@ -66,10 +81,20 @@ concept HasInputs = std::is_enum_v<typename T::Input>;
 template <class T>
 concept HasOutputs = std::is_enum_v<typename T::Output>;
 
+template <class T>
+concept HasInputChannels = requires(const T& record, int number) {
+    { record.HasInputChannel(number) } -> std::same_as<bool>;
+};
+template <class T>
+concept HasOutputChannels = requires(const T& record, int number) {
+    { record.HasOutputChannel(number) } -> std::same_as<bool>;
+};
+
 }  // namespace ComponentNumbers
 
 /// Base of a kind whose record is `Kind::Data`. Its `enum Input` and `enum Output`, on the kind or on its record,
-/// give the numbers that level files may link.
+/// give the plain numbers that level files may link. A record with channels besides says which by
+/// `bool HasInputChannel(int) const` and `bool HasOutputChannel(int) const`.
 template <class Kind>
 class ComponentKind : public ComponentDefinition {
 public:
@@ -96,6 +121,23 @@ public:
             return ComponentNumbers::Count<typename Kind::Data::Output>();
         } else {
             return kUnknownCount;
+        }
+    }
+
+protected:
+    bool HasInputChannel(const BaseComponent& record, int number) const override {
+        if constexpr (ComponentNumbers::HasInputChannels<typename Kind::Data>) {
+            return static_cast<const typename Kind::Data&>(record).HasInputChannel(number);
+        } else {
+            return false;
+        }
+    }
+
+    bool HasOutputChannel(const BaseComponent& record, int number) const override {
+        if constexpr (ComponentNumbers::HasOutputChannels<typename Kind::Data>) {
+            return static_cast<const typename Kind::Data&>(record).HasOutputChannel(number);
+        } else {
+            return false;
         }
     }
 };

@@ -47,6 +47,13 @@ Json WithLayersAsNumbers(const FieldInfo& field, const Json& value) {
     return value;
 }
 
+/// The plain numbers of a kind that has `count` of them, for a message.
+std::string PlainNumbers(int count) {
+    const int highest =
+        count == ComponentDefinition::kUnknownCount ? ComponentDefinition::kHighestPlainNumber : count - 1;
+    return highest == 0 ? "0" : fmt::format("0 to {}", highest);
+}
+
 }  // namespace
 
 void LevelFileReader::Read(const Json& file) {
@@ -62,9 +69,14 @@ void LevelFileReader::Read(const Json& file) {
     _piece._isBeingRead = false;
 
     for (int id = 0; id < std::ssize(_elements); ++id) CheckParent(id);
+    // A link may go to a component further down the file, so the numbers wait until every record is read.
+    for (const Element& element : _elements) {
+        if (const Json* links = element.entry->Find("links"))
+            CheckNumbers(*links, *element.record->Connections(), &element);
+    }
     if (const Json* links = file.Find("links")) {
         _piece._connections = ReadLinks(*links);
-        CheckNumbers(*links, _piece._connections, ComponentDefinition::kUnknownCount);
+        CheckNumbers(*links, _piece._connections, nullptr);
     }
 }
 
@@ -72,6 +84,8 @@ void LevelFileReader::ReadElement(Element& element) {
     ComponentDefinition& kind = KindOf(*element.entry);
     auto& record = static_cast<BaseComponent&>(NewObjectOf(kind.DataType()));
     record.Destroy();  // Only its bytes are kept.
+    element.record = &record;
+    element.kind = &kind;
     ReadRecord(*element.entry, record);
     ReadWiring(element, record);
     _piece._components.AddElement({kind, record});
@@ -111,22 +125,31 @@ void LevelFileReader::ReadWiring(Element& element, BaseComponent& record) const 
     if (const Json* links = element.entry->Find("links")) {
         if (!record.Connections()) links->Fail("this kind has no outputs");
         record.SetConnections(ReadLinks(*links));
-        CheckNumbers(*links, *record.Connections(), KindOf(*element.entry).OutputCount());
     }
 }
 
-void LevelFileReader::CheckNumbers(const Json& list, const LogicConnections& links, int outputCount) const {
+void LevelFileReader::CheckNumbers(const Json& list, const LogicConnections& links, const Element* sender) const {
+    constexpr int kAnyPlain = ComponentDefinition::kUnknownCount;
     for (std::size_t index = 0; index < links.List().size(); ++index) {
         const LogicConnection& link = links.List()[index];
         const Json& place = list.Items()[index];
-        if (!ComponentDefinition::Allows(outputCount, link.output))
-            place.Fail(fmt::format("there is no output {}: this kind has {}", link.output, outputCount));
-        if (link.target == Piece::InnerConnections::kId) continue;
-        const ComponentDefinition& target = KindOf(*_elements[link.target].entry);
-        const int inputCount = target.InputCount();
-        if (!ComponentDefinition::Allows(inputCount, link.input))
-            place.Fail(fmt::format("\"{}\" has no input {}: its kind has {}", _piece._names[link.target], link.input,
-                                   inputCount));
+        const bool hasOutput = sender ? sender->kind->HasOutput(*sender->record, link.output)
+                                      : ComponentDefinition::IsPlain(kAnyPlain, link.output);
+        if (!hasOutput) {
+            place.Fail(fmt::format("there is no output {}: the plain ones are {}", link.output,
+                                   PlainNumbers(sender ? sender->kind->OutputCount() : kAnyPlain)));
+        }
+        if (link.target == Piece::InnerConnections::kId) {
+            if (!ComponentDefinition::IsPlain(kAnyPlain, link.input))
+                place.Fail(
+                    fmt::format("a piece has no output {}: its outputs are {}", link.input, PlainNumbers(kAnyPlain)));
+            continue;
+        }
+        const Element& target = _elements[link.target];
+        if (!target.kind->HasInput(*target.record, link.input)) {
+            place.Fail(fmt::format("\"{}\" has no input {}: the plain ones are {}", _piece._names[link.target],
+                                   link.input, PlainNumbers(target.kind->InputCount())));
+        }
     }
 }
 

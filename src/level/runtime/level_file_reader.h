@@ -20,6 +20,9 @@ public:
 private:
     struct Element {
         const Json* entry = nullptr;
+        /// Read, and destroyed at once: only its bytes go into the piece, but its fields say what it links.
+        BaseComponent* record = nullptr;
+        const ComponentDefinition* kind = nullptr;
         int parent = ElementReference::kNone;
         bool takesChildren = false;
     };
@@ -27,8 +30,9 @@ private:
     void ReadElement(Element& element);
     void ReadRecord(const Json& entry, BaseComponent& record);
     void ReadWiring(Element& element, BaseComponent& record) const;
-    /// Each link of `list` leaves by an output that its sender has and arrives at an input that its target has.
-    void CheckNumbers(const Json& list, const LogicConnections& links, int outputCount) const;
+    /// Each link of `list` leaves by an output that its sender has and arrives at an input that its target has. A null
+    /// sender stands for the piece itself, whose inputs are whatever plain numbers its own links give.
+    void CheckNumbers(const Json& list, const LogicConnections& links, const Element* sender) const;
     void CheckParent(int id) const;
     LogicConnections ReadLinks(const Json& list) const;
     Json ResolveNames(const Json& json) const;

@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 
+#include "platform/assets/content_reader.h"
 #include "platform/base/json.h"
 #include "platform/base/ordered_map.h"
 #include "platform/reflect/describe.h"
@@ -35,12 +36,13 @@ std::string AnimatorId::ToString() const {
     return std::to_string(_hash);
 }
 
-void AnimatorId::ReadContent(const Json& json, ContentReader&) {
+void AnimatorId::ReadContent(const Json& json, ContentReader& reader) {
     if (!json.IsString()) {
         *this = AnimatorId(json.AsInt());
         return;
     }
     *this = AnimatorId(json.AsString());
+    if (_hash != 0) reader.NotePlace(this, json);
     if (!Engine::IsRunning() || _hash == 0) return;
     OrderedMap<int, ContentName>& names = Engine::Get<NamesFromContent>().names;
     if (!names.Find(_hash)) {

@@ -107,6 +107,10 @@ void ContentReader::ReadFields(const Json& json, Instance record, Keys skip) {
     }
 }
 
+void ContentReader::NotePlace(const void* value, const Json& json) const {
+    if (_loader) _loader->_places.insert_or_assign(value, json);
+}
+
 const TypeInfo& ContentReader::ReadType(const Json& name, const TypeInfo& base) {
     const TypeInfo* type = nullptr;
     try {

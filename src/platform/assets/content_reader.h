@@ -57,6 +57,9 @@ public:
     /// its transforms set and its components added, though later components have not been read yet.
     SceneObject* CurrentObject() const { return _object; }
 
+    /// Keeps the place of the value at `value`, just read from `json`, for the template's checks (`TemplateCheck`).
+    void NotePlace(const void* value, const Json& json) const;
+
     /// The described type that the text `name` names, which must derive from `base`.
     static const TypeInfo& ReadType(const Json& name, const TypeInfo& base);
 

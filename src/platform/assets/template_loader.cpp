@@ -18,6 +18,11 @@ std::map<std::string, Expansion>& Shorthands() {
     return shorthands;
 }
 
+std::vector<TemplateCheck::Function>& Checks() {
+    static std::vector<TemplateCheck::Function> checks;
+    return checks;
+}
+
 template <class T>
 T Read(const Json& json) {
     return ContentReader().Read<T>(json);
@@ -41,6 +46,10 @@ TemplateShorthand::TemplateShorthand(std::string key, std::string component, std
     Shorthands()[std::move(key)] = {std::move(component), std::move(field)};
 }
 
+TemplateCheck::TemplateCheck(Function check) {
+    Checks().push_back(check);
+}
+
 TemplateLoader::TemplateLoader(const Json& json, const std::string& path)
     : _root(&SceneBuilder::NewObject(RootName(json, path), nullptr, /*isTemplate=*/true)), _openFiles{&json} {
     try {
@@ -57,6 +66,11 @@ void TemplateLoader::ReadComponents() {
         if (!pending.component) continue;
         ContentReader(*this, pending.component->GetSceneObject()).Read(pending.fields, *pending.component);
     }
+    for (const PendingComponent& pending : _components) {
+        if (!pending.component) continue;
+        for (const TemplateCheck::Function check : Checks()) check(*this, *pending.component);
+    }
+    _places.clear();
     // Last, because paths in the files go by the keys.
     for (auto& [object, name] : _names) object->SetName(name);
 }
@@ -70,6 +84,11 @@ const SceneObject& TemplateLoader::RootOfFile(const SceneObject& from, const std
 Component* TemplateLoader::FindComponent(const SceneObject& object, std::string_view key) const {
     const PendingComponent* pending = FindPending(object, key);
     return pending ? pending->component.Get() : nullptr;
+}
+
+const Json* TemplateLoader::PlaceOf(const void* value) const {
+    const auto found = _places.find(value);
+    return found == _places.end() ? nullptr : &found->second;
 }
 
 TemplateLoader::PendingComponent* TemplateLoader::FindPending(const SceneObject& object, std::string_view key) const {

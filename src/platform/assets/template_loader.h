@@ -17,6 +17,15 @@ struct TemplateShorthand {
     TemplateShorthand(std::string key, std::string component, std::string field = {});
 };
 
+class TemplateLoader;
+
+/// A look over each component of a template once all of them are read, for mistakes that only show with the others at
+/// hand. It throws a `ContentError`. Define one as a constant in a .cpp, as a shorthand is.
+struct TemplateCheck {
+    using Function = void (*)(const TemplateLoader& loader, Component& component);
+    explicit TemplateCheck(Function check);
+};
+
 /// Builds a template in two steps: first every object and component, then the components' fields, so that a field may
 /// refer to anything in the tree. A template that extends another is that one with its own JSON laid over it.
 class TemplateLoader {
@@ -34,7 +43,13 @@ public:
     /// The component written under exactly this key, or null.
     Component* FindComponent(const SceneObject& object, std::string_view key) const;
 
+    /// Where the value at `value` was read, for a value whose type asked for that with `ContentReader::NotePlace`;
+    /// null for any other.
+    const Json* PlaceOf(const void* value) const;
+
 private:
+    friend class ContentReader;
+
     struct PendingComponent {
         Ref<Component> component;
         std::string key;
@@ -54,6 +69,8 @@ private:
     std::unordered_multimap<const SceneObject*, std::string> _files;
     std::vector<std::pair<SceneObject*, std::string>> _names;
     std::vector<const Json*> _openFiles;
+    /// Filled while the components are read.
+    mutable std::unordered_map<const void*, Json> _places;
 };
 
 }  // namespace Varkel

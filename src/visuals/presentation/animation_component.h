@@ -56,6 +56,11 @@ public:
 
         void Start(const InitArgs& args) override;
         Value HandleInput(ILogicComponent* sender, int index, const Value& input) override;
+        /// A command, or the key of a sequence that it has.
+        bool HasInputChannel(int number) const {
+            return number == id_playSequence || number == id_playAnimation || number == id_this ||
+                   sequences.ContainsKey(number);
+        }
         ElementReference Parent() const override { return _parent; }
         void SetParent(ElementReference parent) override { _parent = parent; }
         Quaternion Rotation() const override { return rotation; }

@@ -31,6 +31,10 @@ public:
 
         void Start(const InitArgs& args) override;
         Value HandleInput(ILogicComponent* sender, int index, const Value& input) override;
+        /// A clip that it has, or a command.
+        bool HasInputChannel(int number) const {
+            return (number >= 0 && number < std::ssize(clips)) || (number >= kStop && number <= kPlayRandom);
+        }
         ElementReference Parent() const override { return _parent; }
         void SetParent(ElementReference parent) override { _parent = parent; }
 

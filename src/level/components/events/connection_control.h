@@ -28,6 +28,8 @@ public:
         /// Forwards `value` and returns the last target's answer.
         Value Trigger(const Value& value);
 
+        static bool HasInputChannel(int number) { return number >= kInput && number <= kSelectIndex; }
+
     private:
         LogicConnections _connections;
         int _selectedIndex = 0;

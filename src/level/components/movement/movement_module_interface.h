@@ -9,6 +9,8 @@ class IMovementModule {
 public:
     /// The input on which such a component answers with itself.
     static constexpr int kQueryInput = 1024;
+    /// Level files may link to that input.
+    static bool HasInputChannel(int number) { return number == kQueryInput; }
 
     /// Puts a body on the path, from 0 (its start) to 1 (its end), and returns the entry's id.
     virtual int AddBody(Rigidbody2D* body, float normalizedTime) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/scheduling/action_manager.h"
@@ -68,12 +69,19 @@ public:
         void Start(const InitArgs& args) override;
         Value HandleInput(ILogicComponent* sender, int index, const Value& input) override;
         LogicConnections* Connections() override { return &_connections; }
+        /// The slots of `componentConnections`, where the copies' outputs come in and go on.
+        bool HasInputChannel(int number) const { return HasSlot(number); }
+        bool HasOutputChannel(int number) const { return HasSlot(number); }
         Quaternion Rotation() const override { return _rotation; }
         void SetRotation(Quaternion rotation) override { _rotation = rotation; }
         ElementReference Parent() const override { return _parent; }
         void SetParent(ElementReference parent) override { _parent = parent; }
 
     private:
+        bool HasSlot(int number) const {
+            return std::ranges::find(componentConnections, number, &ConnectionMap::slotId) !=
+                   componentConnections.end();
+        }
         void Prepare(ObjectReference& object, const InitArgs& args);
         void Wire(ILogicComponent& copy, int templateIndex, int ownId);
         void CountDown(int slot, const Value& input);

@@ -36,6 +36,9 @@ struct BaseListComponent {
 
         int Count() const { return static_cast<int>(keyArray.size()); }
 
+        static bool HasInputChannel(int number) { return number == kCount || number == kSendElement; }
+        static bool HasOutputChannel(int number) { return number == kAnyElement; }
+
         /// Sends one element.
         void Trigger(int index) {
             if (index < 0 || index >= Count()) throw IndexOutOfRangeError("The list has no such element.");

@@ -48,6 +48,8 @@ public:
         kGetSelf = -1024,
     };
 
+    static bool HasInputChannel(int number) { return number == kGetSelf; }
+
     PlatformWorkMode _mode = PlatformWorkMode::Fixed;
     /// Outside `Fixed` mode, the drawing starts switched off.
     bool disableOnStart = false;
