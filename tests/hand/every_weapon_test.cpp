@@ -29,6 +29,7 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
         ASSERT_TRUE(powerUp);
         EXPECT_EQ(powerUp->Character(), &game.Enemy());
         EXPECT_TRUE(game.IsStationActive());
+        const std::string finishing = "Fatality_" + powerUp->Name();
 
         EXPECT_TRUE(game.PlayBy(powerUp->input, [&] { return !powerUp; }));
         // Some scenes end on the camera, and their figure's end and the hand's return come after.
@@ -43,6 +44,7 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
         EXPECT_FALSE(game.Hand().IsBusy());
         EXPECT_FALSE(game.Hand().joint.Holded());
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(game.Events(finishing).size(), 1u) << "its finish is in the analytics, as a station's is";
     }
 }
 
@@ -162,6 +164,10 @@ TEST(EveryWeapon, RidesWithTheFreeHandAndTakesOnTheEnemyItFliesAt) {
                    game.Hand().joint.Holded() == &game.Enemy() || game.IsStationActive();
         };
         EXPECT_TRUE(game.FlyUntil(hit, 6));
+        // What it turned into on the enemy is in the analytics, as a station is.
+        if (const BaseWeaponPowerUp* powerUp = game.Find<BaseWeaponPowerUp>()) {
+            EXPECT_EQ(game.Events("Fatality_" + powerUp->Name()).size(), 1u);
+        }
 
         game.Hand().GameFinished(true);
         game.RunSeconds(0.6f);

@@ -77,6 +77,16 @@ TEST_F(Hand, StaysOverTheGroundAndTurnsBackOverItPastItsEdge) {
     EXPECT_LT(hand.Body().Position().z, 25) << "And it flies on.";
 }
 
+/// However high a player has steered it, the hand cannot pass over a standing enemy's head: flying at one grabs it.
+TEST_F(Hand, FlownAsHighAsItGoesStillGrabsAnEnemyAhead) {
+    HandCharacter& hand = Spawn({0, 4, -20});
+    Steer(hand, {0, 1}, 1.5f);
+    ASSERT_NEAR(hand.Body().Position().y, hand.gameAreaChecker.localRadius, 0.15f);
+    HoldableCharacter& enemy = arena.SpawnEnemy(WithY(hand.Body().Position(), 0) + kForward * 8.f);
+    hand.input = {kForward, true};
+    EXPECT_TRUE(arena.RunUntil([&] { return hand.joint.Holded() == &enemy; }, 2));
+}
+
 TEST_F(Hand, PutDownFacingOffTheGroundTurnsBackOverIt) {
     struct Case {
         Vector3 position;

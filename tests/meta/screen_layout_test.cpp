@@ -190,7 +190,7 @@ TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
         ASSERT_GE(weapons.size(), 16u) << "the panel shows the eight weapons";
         std::vector<const Component*> hint;
         const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
-        for (const char* part : {"Words", "Track", "Touch", "Touch/Finger"})
+        for (const char* part : {"Words", "Track", "Dive", "Down", "Caption", "Touch", "Touch/Finger"})
             hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
         EXPECT_THAT(Overlaps(hint, weapons, 4 * PixelsPerReferencePixel(size)), testing::IsEmpty());
     }
@@ -345,7 +345,8 @@ std::vector<const Component*> MarketPanels() {
 std::vector<const Component*> SteeringHintParts() {
     const Transform& steering = Ref(Ref(Scene::FindFirst<SteeringHint>())->group)->GetTransform();
     std::vector<const Component*> hint;
-    for (const char* part : {"Words", "Track", "Touch"}) hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
+    for (const char* part : {"Words", "Track", "Dive", "Caption", "Touch"})
+        hint.push_back(&RectTransform::Of(*Ref(steering.Find(part))));
     return hint;
 }
 
