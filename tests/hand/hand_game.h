@@ -43,10 +43,15 @@ public:
     /// Null while no weapon menu is shown.
     PowerUpMenu* Menu() const { return Find<PowerUpMenu>(); }
 
-    /// Taps the button of an item of `items/weapons`, once the menu has had the time to open. The strip of buttons is
-    /// first scrolled as far along as the button lies in it, which brings the button into view.
+    /// Taps the button of an item of `items/weapons`, once the menu has had the time to open.
     void Choose(int item) {
         RunSeconds(0.3f);
+        TapWeapon(item);
+    }
+
+    /// Taps the button of an item at once. The strip of buttons is first scrolled as far along as the button lies in
+    /// it, which brings the button into view.
+    void TapWeapon(int item) {
         PowerUpMenu& menu = *Ref(Menu());
         if (auto* strip = menu.GetComponentInChildren<ScrollView>(); strip && menu.buttons.Count() > 1) {
             strip->SetNormalizedPosition({float(item) / float(menu.buttons.Count() - 1), 0});

@@ -92,7 +92,7 @@ TEST(WeaponMenu, InCarryModeIsOpenFromTheStartToTheLastKillExceptInBonusLevels) 
 TEST(WeaponMenu, SpendsAndSavesAnItemOnlyWhenItIsUsed) {
     HandGame game;
     Hurt(game);
-    game.finger.Tap(game.Menu()->buttons[kGloves]);
+    game.TapWeapon(kGloves);
     EXPECT_EQ(game.Stock()[kGloves], 2);
     EXPECT_THAT(game.EventNames(), Not(Contains("used_Gloves")));
 
@@ -126,7 +126,7 @@ TEST(WeaponMenu, OffersAnAdForAUsedUpWeapon) {
 
         Engine::Get<LocalAds>().Script(c.outcome);
         if (c.isHandBusy) Hurt(game);
-        game.finger.Tap(button);
+        game.TapWeapon(kGloves);
         EXPECT_TRUE(game.RunUntil([] { return Time::Scale() == 1; }));
         game.RunSeconds(0.2f);
         EXPECT_EQ(game.Stock()[kGloves], c.left);
@@ -154,7 +154,7 @@ TEST(WeaponMenu, AnAdClosedBeforeItsCountdownEndsGrantsNothing) {
         game.RunSeconds(0.5f);
         game.Menu()->UpdateUI(game.Context(), HandGame::Weapons());
         Engine::Get<LocalAds>().Script(LocalAds::Outcome::AskPlayer);
-        game.finger.Tap(game.Menu()->buttons[kGloves]);
+        game.TapWeapon(kGloves);
         game.RunFrames(2);
         const Ref<AdCard> card = Engine::Get<LocalAds>().Card();
         ASSERT_TRUE(card);

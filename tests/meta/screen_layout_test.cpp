@@ -739,7 +739,8 @@ TEST(ScreenLayout, TheHeapsCountLeavesTheGatesAheadReadable) {
 }
 
 /// In flight the weapons panel keeps to a strip along the foot of the window, below the figure in the hand and the
-/// rings of the stations, however many weapons it holds; those that do not fit are reached by swiping the strip.
+/// rings of the stations, however many weapons it holds. It rests against the right edge, where the newest weapons
+/// are; those that do not fit are reached by swiping the strip.
 TEST(ScreenLayout, TheWeaponsPanelInFlightKeepsBelowTheFigureAndTheRings) {
     for (const Vector2Int& size : kPortraitSizes) {
         SCOPED_TRACE(size.x);
@@ -761,13 +762,32 @@ TEST(ScreenLayout, TheWeaponsPanelInFlightKeepsBelowTheFigureAndTheRings) {
                 EXPECT_LE(badge.YMax(), strip.YMax() + 0.5f) << part;
             }
         }
-        // A swipe along the strip brings the last weapon into view.
-        const Component& last = *weapons.back();
-        EXPECT_GT(RectTransform::Of(last).ScreenRect().XMax(), float(size.x)) << "the last one is out of view";
+        // The newest is in view, and a swipe along the strip brings the first into view.
+        EXPECT_LE(RectTransform::Of(*weapons.back()).ScreenRect().XMax(), float(size.x) + 0.5f);
+        const Component& first = *weapons.front();
+        EXPECT_LT(RectTransform::Of(first).ScreenRect().x, 0) << "the first one is out of view";
         game.finger.Up();
-        game.finger.Drag({size.x * 0.8f, strip.Center().y}, {size.x * 0.05f, strip.Center().y});
+        game.finger.Drag({size.x * 0.2f, strip.Center().y}, {size.x * 0.95f, strip.Center().y});
         game.RunSeconds(1);
-        EXPECT_LE(RectTransform::Of(last).ScreenRect().XMax(), float(size.x) + 0.5f);
+        EXPECT_GE(RectTransform::Of(first).ScreenRect().x, -0.5f);
+    }
+}
+
+/// A level that shows off a weapon on a stand brings that weapon's button into view, wherever it lies in the strip.
+TEST(ScreenLayout, TheWeaponOnShowHasItsButtonInView) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.Spawn("templates/props/stands/gloves", {6, 0, 12});
+        game.RunSeconds(1);
+        screen.Draw();
+        const PowerUpMenu& menu = *Ref(Scene::FindFirst<PowerUpMenu>());
+        const Transform& gloves = *Ref(menu.GetTransform().FindDescendant("Gloves"));
+        const Rect button = RectTransform::Of(gloves).ScreenRect();
+        EXPECT_GE(button.x, -0.5f);
+        EXPECT_LE(button.XMax(), float(size.x) + 0.5f);
     }
 }
 
