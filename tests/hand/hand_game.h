@@ -6,6 +6,7 @@
 #include "minigame/mini_game_behaviour.h"
 #include "minigame/mini_game_manager.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "support/test_kolvark.h"
 
 namespace Varkel::Kolvark {
@@ -45,7 +46,18 @@ public:
     /// Taps the button of an item of `items/weapons`, once the menu has had the time to open.
     void Choose(int item) {
         RunSeconds(0.3f);
-        finger.Tap(Ref(Menu())->buttons[item]);
+        TapWeapon(item);
+    }
+
+    /// Taps the button of an item at once. The strip of buttons is first scrolled as far along as the button lies in
+    /// it, which brings the button into view.
+    void TapWeapon(int item) {
+        PowerUpMenu& menu = *Ref(Menu());
+        if (auto* strip = menu.GetComponentInChildren<ScrollView>(); strip && menu.buttons.Count() > 1) {
+            strip->SetNormalizedPosition({float(item) / float(menu.buttons.Count() - 1), 0});
+            RunFrame();
+        }
+        finger.Tap(menu.buttons[item]);
     }
 
     /// Closes the hand on a part of the enemy, from where the hand is.

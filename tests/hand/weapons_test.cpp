@@ -92,7 +92,7 @@ TEST(WeaponMenu, InCarryModeIsOpenFromTheStartToTheLastKillExceptInBonusLevels) 
 TEST(WeaponMenu, SpendsAndSavesAnItemOnlyWhenItIsUsed) {
     HandGame game;
     Hurt(game);
-    game.finger.Tap(game.Menu()->buttons[kGloves]);
+    game.TapWeapon(kGloves);
     EXPECT_EQ(game.Stock()[kGloves], 2);
     EXPECT_THAT(game.EventNames(), Not(Contains("used_Gloves")));
 
@@ -126,7 +126,7 @@ TEST(WeaponMenu, OffersAnAdForAUsedUpWeapon) {
 
         Engine::Get<LocalAds>().Script(c.outcome);
         if (c.isHandBusy) Hurt(game);
-        game.finger.Tap(button);
+        game.TapWeapon(kGloves);
         EXPECT_TRUE(game.RunUntil([] { return Time::Scale() == 1; }));
         game.RunSeconds(0.2f);
         EXPECT_EQ(game.Stock()[kGloves], c.left);
@@ -154,7 +154,7 @@ TEST(WeaponMenu, AnAdClosedBeforeItsCountdownEndsGrantsNothing) {
         game.RunSeconds(0.5f);
         game.Menu()->UpdateUI(game.Context(), HandGame::Weapons());
         Engine::Get<LocalAds>().Script(LocalAds::Outcome::AskPlayer);
-        game.finger.Tap(game.Menu()->buttons[kGloves]);
+        game.TapWeapon(kGloves);
         game.RunFrames(2);
         const Ref<AdCard> card = Engine::Get<LocalAds>().Card();
         ASSERT_TRUE(card);
@@ -301,15 +301,16 @@ TEST(Weapons, TheMenuHoldsAButtonForEveryWeaponOfTheCatalogueInItsPanel) {
     game.Catch();
     game.RunSeconds(0.5f);
     const Transform& panel = *Ref(game.Menu())->GetTransform().Find("Panel");
+    const Transform& row = *Ref(panel.Find("Row"));
     const Rect room = RectTransform::Of(panel.GetSceneObject()).ScreenRect();
     int shown = 0;
-    for (int i = 0; i < panel.ChildCount(); ++i) {
-        SceneObject& button = panel.GetChild(i).GetSceneObject();
+    for (int i = 0; i < row.ChildCount(); ++i) {
+        SceneObject& button = row.GetChild(i).GetSceneObject();
         if (!button.ActiveInHierarchy()) continue;
         ++shown;
+        // Those past the sides of the strip are swiped into view.
         const Rect rect = RectTransform::Of(button).ScreenRect();
-        EXPECT_TRUE(rect.x >= room.x - 0.5f && rect.XMax() <= room.XMax() + 0.5f && rect.y >= room.y - 0.5f &&
-                    rect.YMax() <= room.YMax() + 0.5f)
+        EXPECT_TRUE(rect.y >= room.y - 0.5f && rect.YMax() <= room.YMax() + 0.5f)
             << "Button " << i << " lies outside the panel, where the advertisement bar covers it.";
     }
     EXPECT_EQ(shown, HandGame::Weapons().items.Count());

@@ -1,5 +1,10 @@
+#include "characters/character/holdable_character.h"
+#include "control/camera/camera_controller.h"
 #include "control/menus/hud/steering_hint.h"
+#include "control/showcase/cpi_nametag.h"
 #include "core/effects/a_reusable_item.h"
+#include "fatalities/run/multiplier.h"
+#include "fatalities/run/stack.h"
 #include "flow/items/item_set.h"
 #include "flow/market/base_market_menu.h"
 #include "flow/menus/game_hud.h"
@@ -20,11 +25,14 @@
 #include "meta/quests/quest_menu.h"
 #include "meta/quests/quest_menu_item.h"
 #include "platform/assets/assets.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout/rect_transform.h"
 #include "platform/ui/pointer/pointer_router.h"
+#include "platform/ui/text/text_3d.h"
 #include "platform/ui/widgets/label.h"
 #include "support/test_kolvark.h"
 #include "support/test_screen.h"
@@ -164,10 +172,10 @@ TEST(ScreenLayout, HintsAndTheWeaponsLeaveTheHeartsInView) {
     }
 }
 
-TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
+TEST(ScreenLayout, ARowOfWeaponsLeavesTheSteeringHintClear) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
-        // Eight weapons in stock make two rows.
+        // Eight weapons in stock make a row wider than the window.
         TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
                               ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
                               int owned = 0;
@@ -201,7 +209,7 @@ TEST(ScreenLayout, TwoRowsOfWeaponsLeaveTheSteeringHintClear) {
 TEST(ScreenLayout, TheOfferOfAUsedUpWeaponLeavesTheCountsBesideItInView) {
     for (const Vector2Int& size : kSizes) {
         SCOPED_TRACE(size.y);
-        // Every other weapon used up, in both rows.
+        // Every other weapon used up.
         TestKolvark game({.levelNumber = 3, .progress = [](AGameProgress& progress) {
                               ItemSet& weapons = Assets::Load<ItemSet>("items/weapons");
                               for (int index = 0; const auto [id, item] : weapons.items.AllPairs())
@@ -573,6 +581,214 @@ TEST(ScreenLayout, TheChestRoomKeepsItsTargetsWholeAndApartBeforeAndAfterItsKeys
         game.RunSeconds(3);  // Until the offer of more keys and its way out have come.
         screen.Draw();
         EXPECT_THAT(TargetFaults(size), testing::IsEmpty());
+    }
+}
+
+/// The narrowest portrait window the game holds, beside the one it opens at.
+constexpr Vector2Int kPortraitSizes[] = {{540, 960}, {420, 980}};
+
+/// The screen pixels around what a renderer in the world shows, seen by the main camera.
+Rect ScreenRectOf(const Renderer& renderer) {
+    const Camera& camera = *Ref(Camera::Main());
+    const Bounds bounds = renderer.GetBounds();
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector2 point = ToVector2(camera.WorldToScreenPoint(bounds.center + bounds.extents * sign));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+bool Apart(const Rect& one, const Rect& other) {
+    const Rect shrunk{one.x + 0.5f, one.y + 0.5f, one.width - 1, one.height - 1};
+    return !shrunk.Overlaps(other);
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.XMax() <= outer.XMax() + 0.5f &&
+           inner.YMax() <= outer.YMax() + 0.5f;
+}
+
+/// Stops the level's camera rig and moves its camera, turned as it is, so that `point` comes to lie at `pixel`.
+void Aim(const TestKolvark& game, Vector3 point, Vector2 pixel) {
+    CameraController& rig = *CameraController::FindOrCreateForLevel<CameraController>(game.Player());
+    rig.SetEnabled(false);
+    Camera& camera = *Ref(Camera::Main());
+    Transform& view = camera.GetTransform();
+    const float distance = glm::length(point - view.Position());
+    view.SetPosition(point - camera.ScreenPointToRay(pixel).direction * distance);
+}
+
+/// The names over the enemies and the hand's grip bar stay below the enemy counter and inside the window, however
+/// the view comes to put them there.
+TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        // The level that brings the name tags.
+        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 20});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        const Rect window{0, 0, float(size.x), float(size.y)};
+        const Rect counter =
+            RectTransform::Of(*Ref(Ref(game.Top<GameHud>())->GetTransform().Find("Enemies"))).ScreenRect();
+        const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
+        ASSERT_FALSE(tags.empty());
+        const Transform& tag = *Ref(tags.at(0)->GetTransform().Find("Tag"));
+        // The name with its flag and its bar.
+        const auto tagRect = [&] {
+            std::optional<Rect> total;
+            for (const Renderer* part : tag.GetComponentsInChildren<Renderer>()) {
+                const Rect rect = ScreenRectOf(*part);
+                total = total ? Rect::FromMinMax(glm::min(total->Min(), rect.Min()), glm::max(total->Max(), rect.Max()))
+                              : rect;
+            }
+            return total;
+        };
+        for (const Vector2& pixel : {counter.Center(), Vector2(window.width - 2, window.height / 2), Vector2(2, 200)}) {
+            SCOPED_TRACE(testing::Message() << "aimed at " << pixel.x << ", " << pixel.y);
+            Aim(game, tag.Position(), pixel);
+            game.RunFrame();
+            screen.Draw();
+            const std::optional<Rect> seen = tagRect();
+            ASSERT_TRUE(seen);
+            const Rect shown = *seen;
+            EXPECT_TRUE(Apart(shown, counter))
+                << "the tag's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
+            EXPECT_TRUE(Within(shown, window)) << shown.x << " to " << shown.XMax();
+            game.RunSeconds(0.5f);  // Back where it was.
+        }
+
+        HoldableCharacter& enemy = *Ref(tags.at(0)->chr);
+        Holdable::HoldPiece piece;
+        Rigidbody& hip = enemy.bodyReferences.Hip();
+        Holdable& holdable = *Ref(Holdable::TryGetPiece(&hip, &piece));
+        game.Hand().ResetLastReleseTime();
+        ASSERT_TRUE(game.Hand().HoldPiece(holdable, piece, hip, HandJoint::Mode::Default));
+        game.RunSeconds(0.2f);
+        const Transform& bar = *Ref(game.Hand().GetTransform().FindDescendant("HoldBar"));
+        ASSERT_TRUE(Ref(bar.GetComponent<Canvas>())->Enabled()) << "the bar shows while the hand holds the enemy";
+        Aim(game, bar.Position(), counter.Center());
+        game.RunFrame();
+        screen.Draw();
+        const Rect shown = RectTransform::Of(bar).ScreenRect();
+        EXPECT_TRUE(Apart(shown, counter))
+            << "the bar's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
+    }
+}
+
+/// A hint whose words take two lines keeps them clear of the pointing finger and its ripple, all through its motion.
+TEST(ScreenLayout, TheSecondLineOfAHintStaysClearOfItsPointer) {
+    struct Case {
+        const char* hint;
+        const char* words;
+    };
+    for (const auto& [hint, words] : {Case{"templates/stations/parts/tap_hint", "Tap to lift the arrow!"},
+                                      Case{"templates/stations/parts/hold_hint", "Swipe into the cars!"}}) {
+        for (const Vector2Int& size : kPortraitSizes) {
+            SCOPED_TRACE(testing::Message() << hint << ", " << size.x);
+            TestKolvark game;
+            TestScreen screen(size);
+            game.TapToPlay();
+            SceneObject& object = game.Spawn(hint);
+            const Transform& sign = *Ref(object.GetTransform().FindDescendant("Sign"));
+            Label& text = *Ref(Ref(sign.Find("Words"))->GetComponent<Label>());
+            text.text = words;
+            Ref(object.GetComponent<AReusableItem>())->Play();
+            std::vector<const Component*> pointer;
+            for (const char* part : {"Finger", "Ripple"}) pointer.push_back(&RectTransform::Of(*Ref(sign.Find(part))));
+            game.RunSeconds(0.3f);
+            ASSERT_GT(ShownRect(text).height, 1.5f * 84 * PixelsPerReferencePixel(size)) << "two lines";
+            for (int frame = 0; frame < 100; ++frame) {
+                game.RunFrame();
+                EXPECT_THAT(Overlaps({&text}, Seen(pointer)), testing::IsEmpty()) << "frame " << frame;
+            }
+            screen.Draw();
+        }
+    }
+}
+
+/// The count of the heap in a stack run stands where it covers none of the labels of the gates ahead.
+TEST(ScreenLayout, TheHeapsCountLeavesTheGatesAheadReadable) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 30});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.Press();
+        Stack& heap = *Ref(Scene::FindFirst<Stack>());
+        const Text3D& count = *Ref(heap.stackText);
+        int looked = 0;
+        for (int moment = 0; moment < 40 && count.GetSceneObject().ActiveInHierarchy(); ++moment) {
+            // Straight down the middle goes through both gates of a pair: a heap big enough for the worst of them.
+            if (heap.stackNumber < 200) heap.IncreaseStack(200);
+            game.RunSeconds(0.25f);
+            const float handAt = game.Hand().GetTransform().Position().z;
+            for (const Multiplier* gate : Scene::FindAll<Multiplier>()) {
+                const Text3D& label = *Ref(gate->text);
+                if (label.GetTransform().Position().z < handAt + 2) continue;  // Passed, or being passed.
+                ++looked;
+                EXPECT_TRUE(Apart(ScreenRectOf(count), ScreenRectOf(label)))
+                    << "the count " << count.text << " over " << label.text << " at " << moment * 0.25f << " s";
+            }
+        }
+        screen.Draw();
+        EXPECT_GT(looked, 20);
+    }
+}
+
+/// In flight the weapons panel keeps to a strip along the foot of the window, below the figure in the hand and the
+/// rings of the stations, however many weapons it holds. It rests against the right edge, where the newest weapons
+/// are; those that do not fit are reached by swiping the strip.
+TEST(ScreenLayout, TheWeaponsPanelInFlightKeepsBelowTheFigureAndTheRings) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.Press();
+        game.RunSeconds(1);
+        screen.Draw();
+        const std::vector<const Component*> weapons = Seen(WeaponButtons());
+        ASSERT_GE(weapons.size(), 10u) << "the panel holds every weapon";
+        const PowerUpMenu& menu = *Ref(Scene::FindFirst<PowerUpMenu>());
+        const Rect strip = RectTransform::Of(*Ref(menu.GetTransform().Find("Panel"))).ScreenRect();
+        // What the strip shows is cut to it; the weapon's counts and offers stand out of their buttons within it.
+        EXPECT_LE(strip.YMax(), size.y * 0.15f);
+        for (const Component* weapon : weapons) {
+            for (const char* part : {"Count", "Offer"}) {
+                const Rect badge = RectTransform::Of(*Ref(weapon->GetTransform().Find(part))).ScreenRect();
+                EXPECT_LE(badge.YMax(), strip.YMax() + 0.5f) << part;
+            }
+        }
+        // The newest is in view, and a swipe along the strip brings the first into view.
+        EXPECT_LE(RectTransform::Of(*weapons.back()).ScreenRect().XMax(), float(size.x) + 0.5f);
+        const Component& first = *weapons.front();
+        EXPECT_LT(RectTransform::Of(first).ScreenRect().x, 0) << "the first one is out of view";
+        game.finger.Up();
+        game.finger.Drag({size.x * 0.2f, strip.Center().y}, {size.x * 0.95f, strip.Center().y});
+        game.RunSeconds(1);
+        EXPECT_GE(RectTransform::Of(first).ScreenRect().x, -0.5f);
+    }
+}
+
+/// A level that shows off a weapon on a stand brings that weapon's button into view, wherever it lies in the strip.
+TEST(ScreenLayout, TheWeaponOnShowHasItsButtonInView) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        TestKolvark game({.levelNumber = 3, .progress = StockEveryWeapon});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.Spawn("templates/props/stands/gloves", {6, 0, 12});
+        game.RunSeconds(1);
+        screen.Draw();
+        const PowerUpMenu& menu = *Ref(Scene::FindFirst<PowerUpMenu>());
+        const Transform& gloves = *Ref(menu.GetTransform().FindDescendant("Gloves"));
+        const Rect button = RectTransform::Of(gloves).ScreenRect();
+        EXPECT_GE(button.x, -0.5f);
+        EXPECT_LE(button.XMax(), float(size.x) + 0.5f);
     }
 }
 

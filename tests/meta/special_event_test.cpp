@@ -118,6 +118,12 @@ TEST_F(WinterEvent, TheSwitchBringsBackTheEarlierSceneryAndTheUnlockSurvivesARes
 namespace Varkel::Kolvark {
 namespace {
 
+TEST_F(WinterEvent, LastsASeason) {
+    const TimeSpan span = Event().eventEndTime.GetDatetime() - Event().eventStartTime.GetDatetime();
+    EXPECT_GE(span.Days(), 80);
+    EXPECT_LE(span.Days(), 100);
+}
+
 /// The start menu offers the event that the remote settings name, from their start level on, while they switch it on.
 TEST(SpecialEventButton, ComesUpFromTheRemoteStartLevelForTheNamedEventOnly) {
     struct Case {
@@ -125,9 +131,11 @@ TEST(SpecialEventButton, ComesUpFromTheRemoteStartLevelForTheNamedEventOnly) {
         const char* remote;
         bool shown;
     };
+    // The tests' clock stands in June, outside the winter the event is made for, so the remote dates move it.
     const auto on = [](const char* name, bool enabled) {
         return fmt::format(R"({{ "special_event_enabled": {}, "special_event_active": "{}",
-                                 "special_event_start_level": 5 }})",
+                                 "special_event_start_level": 5, "special_event_start": "06/01/2026 12:00 AM",
+                                 "special_event_end": "09/01/2026 12:00 AM" }})",
                            enabled, name);
     };
     const std::string named = on("winter_festival", true), off = on("winter_festival", false),

@@ -99,7 +99,8 @@ void Session::SavePicture(const std::filesystem::path& file) {
 }
 
 EngineSettings Session::MakeSettings() const {
-    const auto calendar = [] { return DateTime::From(2026, 6, 15, 12).AddSeconds(Time::RealNow()); };
+    // Midwinter, so that the seasonal event is on.
+    const auto calendar = [] { return DateTime::From(2027, 1, 15, 12).AddSeconds(Time::RealNow()); };
     return {.dataFolder = _options.dataFolder, .seed = _options.seed, .calendar = calendar};
 }
 
