@@ -28,6 +28,8 @@ void FatalityEndSequence::Init(IFatality& fatality, MiniGameHelper& miniGameHelp
     // A running sequence has moved the target already; the place to go back to is the one it remembered.
     if (!IsRunning()) _miniGameCameraTargetBasePose = cameraTarget.GetPose();
     _updateRoutine.Stop();
+    // What follows the kill is only to watch.
+    miniGameHelper.OnSceneEnd();
 
     _fatality = fatality;
     _miniGame = miniGameHelper;

@@ -46,7 +46,8 @@ class FatalityEndSequence {
     /// Whether slow motion is kept for the kill that wins the level, or always played.
     enum class SlowDown { OnWin, Always };
 
-    /// Starts the sequence, or starts it over. `onFinish` may destroy the sequence's owner.
+    /// Starts the sequence, or starts it over, and ends the scene's wait for the player. `onFinish` may destroy the
+    /// sequence's owner.
     void Init(IFatality& fatality, MiniGameHelper& miniGameHelper, AtTheEnd atTheEnd, SlowDown slowDown,
               std::function<void()> onFinish = {});
 

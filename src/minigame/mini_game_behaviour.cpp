@@ -60,17 +60,21 @@ FatalitySoundPlayer::AudioEffectGroup& MiniGameBehaviour::Sounds(std::string_vie
 }
 
 bool MiniGameBehaviour::Pressed() const {
+    NoteTheInputRead();
     return GetControls().Pressed();
 }
 
 float MiniGameBehaviour::Steering() const {
+    NoteTheInputRead();
     return GetControls().Input().x;
 }
 
+void MiniGameBehaviour::NoteTheInputRead() const {
+    if (HasHelper()) _helper->OnInputRead();
+}
+
 void MiniGameBehaviour::ShowHint(bool shown) {
-    if (!hint && !std::exchange(_hintLookedFor, true)) {
-        if (const Transform* child = GetTransform().Find("Hint")) hint = child->GetComponent<AReusableItem>();
-    }
+    if (!hint && !std::exchange(_hintLookedFor, true)) hint = MiniGameHelper::HintOn(GetTransform());
     if (!hint) return;
     if (shown) {
         hint->Play();

@@ -129,9 +129,10 @@ class MiniGameBehaviour : public Behaviour, public MiniGameLabel {
     /// The sound group of that name. A missing one is logged as an error naming this and the group, and is silent.
     FatalitySoundPlayer::AudioEffectGroup& Sounds(std::string_view group) const;
 
-    /// Whether the screen is pressed: a hold is this, read at every step.
+    /// Whether the screen is pressed: a hold is this, read at every step. The scene that reads the player's input
+    /// waits for them, and its helper then shows the hint.
     bool Pressed() const;
-    /// From -1 to 1, to the right.
+    /// From -1 to 1, to the right. Read, it shows the hint as `Pressed` does.
     float Steering() const;
     /// Whether the screen has been pressed anew since this was last asked.
     bool Tapped() { return _taps.Tapped(Pressed()); }
@@ -193,6 +194,7 @@ protected:
 private:
     void Kill(Remains remains) const;
     void GiveTheHandBack(GiveBack what);
+    void NoteTheInputRead() const;
     void HandBackAt(const Ending& ending);
 
     Ref<BaseLevelPlayer> _player;

@@ -2,6 +2,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "control/controls.h"
+#include "core/effects/a_reusable_item.h"
 #include "flow/context/a_game_context.h"
 #include "hand/hand_character.h"
 #include "meta/quests/quest_progress.h"
@@ -10,7 +11,7 @@
 
 namespace Varkel::Kolvark {
 
-VARKEL_FIELDS(MiniGameHelper, cameraPriority, cameraTarget);
+VARKEL_FIELDS(MiniGameHelper, cameraPriority, cameraTarget, hint);
 
 void MiniGameHelper::SetActiveLight(const IMiniGame& miniGame) {
     const std::string& name = miniGame.Name();
@@ -38,6 +39,27 @@ bool MiniGameHelper::SetActive(const IMiniGame& miniGame, bool active, bool disa
     return true;
 }
 
+AReusableItem* MiniGameHelper::HintOn(const Transform& owner) {
+    const Transform* child = owner.Find("Hint");
+    return child ? child->GetComponent<AReusableItem>() : nullptr;
+}
+
+AReusableItem* MiniGameHelper::Hint() {
+    if (!hint && !std::exchange(_hintLookedFor, true)) hint = HintOn(GetTransform());
+    return hint.Get();
+}
+
+void MiniGameHelper::OnInputRead() {
+    if (!_active || !std::exchange(_hintDue, false)) return;
+    AReusableItem* sign = Hint();
+    if (sign && sign->RunId() == _hintRunAtStart && !sign->IsActive()) sign->Play();
+}
+
+void MiniGameHelper::OnSceneEnd() {
+    _hintDue = false;
+    if (AReusableItem* sign = Hint()) sign->Stop();
+}
+
 LevelPlayer& MiniGameHelper::Player() const {
     return _game->Player();
 }
@@ -53,9 +75,13 @@ void MiniGameHelper::TakeLevel(const IMiniGame& miniGame, bool disableControls) 
     if (disableControls) _game->GetControls().SetActive(false);
     if (character && miniGame.MakesCharacterBusy()) character->SwitchMode(HoldableCharacter::Mode::Busy);
     SetActiveLight(miniGame);
+    const AReusableItem* sign = Hint();
+    _hintDue = sign != nullptr;
+    _hintRunAtStart = sign ? sign->RunId() : 0;
 }
 
 void MiniGameHelper::GiveLevelBack() {
+    OnSceneEnd();
     if (_hand) _hand->SetInputHandlingDisabled(false);
     _cameraHandler.End(*this);
     _game->SetStandartGameplayEnabled(true);

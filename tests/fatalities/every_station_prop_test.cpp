@@ -106,6 +106,16 @@ TEST_P(EveryStationProp, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
     }
 }
 
+TEST_P(EveryStationProp, ThatIsWorkedOnItsVictimShowsItsHintUntilTheSceneEnds) {
+    PropGame game(GetParam());
+    if (game.Prop().input == MiniGameInput::Hold) return;  // Carrying it is all that it asks.
+    game.PickUp();
+    ASSERT_TRUE(game.Takeover());
+    EXPECT_TRUE(game.AwaitAHint(3));
+    ASSERT_TRUE(game.GiveBack());
+    EXPECT_FALSE(game.HasAHintUp()) << "the hint outlives the scene";
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryStationProp, testing::ValuesIn(PropTemplates()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 

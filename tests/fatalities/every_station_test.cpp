@@ -103,6 +103,16 @@ TEST_P(EveryStation, LeavesNothingBehindWhenTheLevelRestartsMidScene) {
     }
 }
 
+TEST_P(EveryStation, ShowsItsHintOnceTheViewHasSettledAndPutsItAwayWhenTheSceneEnds) {
+    TestStation game({.path = Path()});
+    if (game.GetStation().input == Input::None) return;  // It plays by itself.
+    ASSERT_TRUE(game.Bring());
+    // The player waits to be told what to do, as a newcomer does, while the view flies to the station.
+    EXPECT_TRUE(game.AwaitAHint(5));
+    ASSERT_TRUE(game.PlayToEnd());
+    EXPECT_FALSE(game.HasAHintUp()) << "the hint outlives the scene";
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::ValuesIn(StationTemplates()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 

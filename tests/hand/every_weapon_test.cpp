@@ -17,7 +17,8 @@ int WeaponCount() {
     return HandGame::Weapons().items.Count();
 }
 
-TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
+/// Chooses each weapon's power-up, in a level of its own, for the enemy in the hand, and plays it as `play` says.
+void OnEveryPowerUp(const std::function<void(HandGame&, const Ref<BaseWeaponPowerUp>&)>& play) {
     for (int id = 0, count = 1; id < count; ++id) {
         HandGame game(HandGame::kPowerUpMode);
         count = WeaponCount();
@@ -27,6 +28,12 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
         game.Choose(id);
         const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>();
         ASSERT_TRUE(powerUp);
+        play(game, powerUp);
+    }
+}
+
+TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
+    OnEveryPowerUp([](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
         EXPECT_EQ(powerUp->Character(), &game.Enemy());
         EXPECT_TRUE(game.IsStationActive());
         const std::string finishing = "Fatality_" + powerUp->Name();
@@ -45,7 +52,7 @@ TEST(EveryWeapon, PlaysItsPowerUpOnAHeldEnemyAndGivesTheLevelBack) {
         EXPECT_FALSE(game.Hand().joint.Holded());
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(game.Events(finishing).size(), 1u) << "its finish is in the analytics, as a station's is";
-    }
+    });
 }
 
 /// Of the screen's height: the counters, keys and hearts take the rest.
@@ -92,6 +99,16 @@ TEST(EveryWeapon, ShowsHandsOnlyInThePlayersSkinAndHidesTheHandAtOnce) {
     }
 }
 
+TEST(EveryWeapon, ShowsItsPowerUpsHintWhileItWaitsForThePlayerAndPutsItAwayWhenItsSceneEnds) {
+    OnEveryPowerUp([](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
+        if (powerUp->input == MiniGameInput::None) return;
+        // The player waits to be told what to do.
+        EXPECT_TRUE(game.AwaitAHint(4));
+        EXPECT_TRUE(game.PlayBy(powerUp->input, [&] { return !game.IsStationActive(); }));
+        EXPECT_FALSE(game.HasAHintUp()) << "the hint outlives the scene";
+    });
+}
+
 enum class Upset { Pause, Restart, VictimDies };
 
 /// One upset a case, so that each runs on its own.
@@ -100,15 +117,7 @@ class EveryWeaponUpset : public testing::TestWithParam<Upset> {};
 /// A pause, a restart or the victim's death in the middle of a scene still leaves the player a working level.
 TEST_P(EveryWeaponUpset, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHalfway) {
     const Upset upset = GetParam();
-    for (int id = 0, count = 1; id < count; ++id) {
-        HandGame game(HandGame::kPowerUpMode);
-        count = WeaponCount();
-        SCOPED_TRACE(HandGame::Weapons().items[id].name);
-        game.Catch();
-        game.Hand().pointModule.enable = false;
-        game.Choose(id);
-        const Ref<BaseWeaponPowerUp> powerUp = game.Find<BaseWeaponPowerUp>();
-        ASSERT_TRUE(powerUp);
+    OnEveryPowerUp([upset](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
         const MiniGameInput input = powerUp->input;
         const auto ended = [&] { return !powerUp; };
         (void)game.PlayBy(input, ended, /*timeoutSeconds=*/1);  // Halfway, for most.
@@ -131,7 +140,7 @@ TEST_P(EveryWeaponUpset, GivesTheLevelBackAfterAPauseARestartOrItsVictimsDeathHa
         EXPECT_TRUE(
             game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf() && !game.IsStationActive(); }, 6));
         game.ExpectControlIsBack();
-    }
+    });
 }
 
 std::string UpsetName(const testing::TestParamInfo<Upset>& info) {

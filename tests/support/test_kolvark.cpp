@@ -1,10 +1,15 @@
 #include "support/test_kolvark.h"
 
+#include "control/camera/camera_controller.h"
 #include "control/context/hand_progress.h"
+#include "fatalities/station_hint.h"
 #include "flow/menus/level_start_menu.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene.h"
 #include "platform/services/local_ads.h"
 #include "platform/services/remote_values.h"
+#include "platform/ui/canvas_group.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -77,6 +82,39 @@ void TestKolvark::TapToPlay() {
 
 void TestKolvark::Press() {
     finger.Down(Vector2(Engine::Get<Screen>().Size()) / 2.f);
+}
+
+bool TestKolvark::ShowsAHint() const {
+    return std::ranges::any_of(Scene::FindAll<StationHint>(), [](const StationHint* hint) {
+        return hint->sign->ActiveInHierarchy() && (!hint->group || hint->group->alpha >= 1);
+    });
+}
+
+bool TestKolvark::HasAHintUp() const {
+    return std::ranges::any_of(Scene::FindAll<StationHint>(),
+                               [](const StationHint* hint) { return hint->sign->ActiveInHierarchy(); });
+}
+
+testing::AssertionResult TestKolvark::AwaitAHint(float seconds) {
+    constexpr float kFollowingSeconds = 1.4f;
+    const Transform& view = Camera::Main()->GetComponentInParent<CameraController>()->GetTransform();
+    Pose last = view.GetPose();
+    float waited = 0;
+    std::optional<float> upWhileMoving;
+    const bool shown = RunUntil(
+        [&] {
+            waited += frameSeconds;
+            const Pose before = std::exchange(last, view.GetPose());
+            const bool moves =
+                Distance(before.position, last.position) > 0.01f || Angle(before.rotation, last.rotation) > 0.1f;
+            if (moves && waited < kFollowingSeconds && ShowsAHint() && !upWhileMoving) upWhileMoving = waited;
+            return ShowsAHint();
+        },
+        seconds);
+    if (!shown) return testing::AssertionFailure() << "no hint in " << seconds << " s";
+    if (upWhileMoving)
+        return testing::AssertionFailure() << "the hint was up " << *upWhileMoving << " s in, with the view moving";
+    return testing::AssertionSuccess();
 }
 
 }  // namespace Varkel::Kolvark

@@ -54,6 +54,15 @@ public:
     /// Puts the finger down in the middle of the screen, and leaves it there.
     void Press();
 
+    /// Whether a hint of what to do is on the screen, faded in all the way.
+    bool ShowsAHint() const;
+    /// Whether a hint is up at all, even one that is still to fade in.
+    bool HasAHintUp() const;
+    /// Runs, with the finger as it is, until a hint has faded in all the way. Fails when none has within `seconds`,
+    /// and when one came while the view was still flying to the scene, unless the view went on moving for so long
+    /// that it follows the scene.
+    testing::AssertionResult AwaitAHint(float seconds);
+
 private:
     LevelPlayer& RunningLevel() const override { return Player(); }
 };

@@ -65,6 +65,7 @@ void NailExtension::Init(const BaseComponent::InitArgs&) {
 }
 
 bool NailExtension::Pressed() const {
+    Helper().OnInputRead();
     return Helper().Game().GetControls().Pressed();
 }
 

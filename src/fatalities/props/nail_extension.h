@@ -68,6 +68,7 @@ public:
     HoldableCharacter* Character() const override { return _chr.Get(); }
     bool IsHolding() const { return static_cast<bool>(_hand); }
     bool IsSleeping() const { return _isSleeping; }
+    /// Read, it shows the prop's hint, as a station's does.
     bool Pressed() const;
 
     bool CanBeHolded() const override { return !_isSleeping; }
