@@ -1,8 +1,11 @@
 // What the player sees of a machine or prop stops what flies or falls at it: nothing passes through a cow, a toilet
-// bowl, a cash machine or a plant on its stand.
+// bowl, a cash machine or a plant on its stand, and the printer's lid pushes whatever it comes down on.
 
+#include "characters/character/holdable_character.h"
+#include "fatalities/stations/printer.h"
+#include "platform/physics3d/box_collider.h"
 #include "platform/physics3d/physics.h"
-#include "support/test_kolvark.h"
+#include "support/test_station.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -35,6 +38,49 @@ TEST(SolidParts, StopWhatComesAtThemWhereTheyAreDrawn) {
         const Vector3 way = approach.to - approach.from;
         const LayerMask solid = Layers::CollisionMask(Layers::Find(approach.layer));
         EXPECT_TRUE(Physics::Raycast({approach.from, Normalize(way)}, Length(way), solid, QueryTriggers::Ignore));
+    }
+}
+
+/// Which face of the box a point is against: 1 above it, -1 below it, 0 beside it.
+int FaceOf(BoxCollider& box, Vector3 point) {
+    const Vector3 local = box.GetTransform().InverseTransformPoint(point) - box.Center();
+    const Vector3 half = box.Size() / 2.0f;
+    if (std::abs(local.x) > half.x || std::abs(local.z) > half.z) return 0;
+    return local.y > 0 ? 1 : -1;
+}
+
+TEST(SolidParts, ThePrintersLidPushesWhatItComesDownOnWhileItIsSolid) {
+    // The last tap's press, and the lid shutting over the dead figure, come down on whatever lies on the glass.
+    for (const float yaw : {0.0f, 200.0f}) {
+        SCOPED_TRACE(yaw);
+        TestStation game({.path = "templates/stations/printer", .yaw = yaw});
+        auto& printer = game.GetStation<Printer::Printer>();
+        BoxCollider& lid = *printer.GetTransform().Find("Hinge/Lid")->GetComponent<BoxCollider>();
+        ASSERT_TRUE(game.Bring());
+
+        std::vector<Collider*> parts;
+        for (Collider* part : game.Victim().GetSceneObject().GetComponentsInChildren<Collider>()) {
+            if (!part->IsTrigger()) parts.push_back(part);
+        }
+        std::vector<int> faces(parts.size(), 0);
+        int crossings = 0;
+        const auto watch = [&] {
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const int face = lid.Enabled() ? FaceOf(lid, parts[i]->WorldShape().pose.position) : 0;
+                crossings += face != 0 && faces[i] == -face;
+                faces[i] = face;
+            }
+            return false;
+        };
+        std::ignore = game.Play(
+            TestStation::Input::Taps, [&] { return watch() || !game.Helper().IsActive(); }, 20);
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrame();
+            watch();
+        }
+        EXPECT_TRUE(game.Victim().IsDead());
+        EXPECT_FALSE(game.Helper().IsActive());
+        EXPECT_EQ(crossings, 0) << "Parts of the figure went through the lid.";
     }
 }
 

@@ -60,7 +60,7 @@ Vector3 UnitInertia(const Shape& shape, Vector3 center) {
 
 VARKEL_FIELDS(FrozenAxes, x, y, z);
 VARKEL_FIELDS(Rigidbody, _mass, _drag, _angularDrag, _useGravity, _isKinematic, _detectCollisions, _frozenPosition,
-              _frozenRotation, _interpolation, _collisionDetection);
+              _frozenRotation, _interpolation, _collisionDetection, _movesWhenWritten);
 
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
@@ -103,13 +103,24 @@ void Rigidbody::TakeOutsideWrites() const {
     if (!IsFinite(written)) return;
 
     // Apart, so that turning an interpolated transform does not set the body back to where it was drawn.
+    const bool travels = !first && _movesWhenWritten && _isKinematic && _world;
     if (first || !IsSamePlace(written.position, _shownPose.position)) {
-        _pose.position = _previousPose.position = _shownPose.position = written.position;
-        _needsPlacing = true;
+        _shownPose.position = written.position;
+        if (travels) {
+            _goalPosition = written.position;
+        } else {
+            _pose.position = _previousPose.position = written.position;
+            _needsPlacing = true;
+        }
     }
     if (first || !IsSameTurn(written.rotation, _shownPose.rotation) || Dot(written.rotation, _shownPose.rotation) < 0) {
-        _pose.rotation = _previousPose.rotation = _shownPose.rotation = Normalize(written.rotation);
-        _needsPlacing = true;
+        _shownPose.rotation = Normalize(written.rotation);
+        if (travels) {
+            _goalRotation = _shownPose.rotation;
+        } else {
+            _pose.rotation = _previousPose.rotation = _shownPose.rotation;
+            _needsPlacing = true;
+        }
     }
 }
 

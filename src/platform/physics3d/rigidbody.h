@@ -40,7 +40,8 @@ struct FrozenAxes {
 /// Puts its object under the control of the simulation. Everything here can be changed at any time, also in contact
 /// hooks and while the object is inactive; values that are not finite are ignored.
 ///
-/// Writing the transform, or that of an ancestor, teleports the body and those nested under it.
+/// Writing the transform, or that of an ancestor, teleports the body and those nested under it, unless it is a
+/// kinematic body that moves when written.
 class Rigidbody : public Component {
     VARKEL_TYPE(Rigidbody, Component);
 
@@ -95,6 +96,13 @@ public:
     /// A kinematic body travels there during the next step, pushing and dragging others. A dynamic one teleports.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
+
+    /// While kinematic, a body that moves when written takes a pose written to its transform, or to an ancestor's, as
+    /// the goal of `MovePosition` and `MoveRotation`: an animated lid or arm pushes what is in its way instead of
+    /// appearing inside it. Until the step the body, and what is asked of it, stays where it was. The body's first pose
+    /// and `SetPose` still teleport.
+    bool MovesWhenWritten() const { return _movesWhenWritten; }
+    void SetMovesWhenWritten(bool moves) { _movesWhenWritten = moves; }
 
     /// Of the centre of mass.
     Vector3 Velocity() const { return _velocity; }
@@ -193,8 +201,9 @@ private:
     Vector3 _acceleration = kZero, _angularAcceleration = kZero;  ///< For the next step.
     Vector3 _unitInertia = kOne;                                  ///< For a mass of 1, about the body's own axes.
     std::vector<Collider*> _colliders;
-    std::optional<Vector3> _goalPosition;
-    std::optional<Quaternion> _goalRotation;
+    // Written transforms set them on reading too.
+    mutable std::optional<Vector3> _goalPosition;
+    mutable std::optional<Quaternion> _goalRotation;
     float _drag = 0;
     float _angularDrag = 0.05f;
     FrozenAxes _frozenPosition, _frozenRotation;
@@ -204,6 +213,7 @@ private:
     CollisionDetection _collisionDetection = CollisionDetection::Discrete;
     float _minGyrationRadius = 0;
     bool _stopsAtScenery = false;
+    bool _movesWhenWritten = false;
     std::vector<Shape> _nativeShapes;               ///< Keeps alive what `_native` points at.
     std::vector<const Bullet::Fixture*> _fixtures;  ///< Of `_nativeShapes`, for the simulation.
     std::unique_ptr<btCompoundShape> _compound;

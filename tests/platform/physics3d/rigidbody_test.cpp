@@ -75,6 +75,28 @@ TEST_F(Bodies, AKinematicMovePushesAndThrowsWhileATransformWriteOnlyTeleports) {
     EXPECT_NEAR(pusher.Position().x, 3.5, 0.05);
 }
 
+TEST_F(Bodies, AKinematicBodyThatMovesWhenWrittenPushesWhereverItsArmIsWritten) {
+    // An arm turned by writing its transform, as an animation does, sweeps a lid through a ball in its way.
+    SceneObject& arm = engine.Spawn(R"({"body": {"isKinematic": true, "movesWhenWritten": true},
+        "children": {"Lid": {"position": [2, 0, 0], "boxCollider": {"size": [1, 0.2, 1]}}}})");
+    Rigidbody& lid = *arm.GetComponent<Rigidbody>();
+    Rigidbody& ball = Ball({2, -1, 0}, false);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        arm.GetTransform().SetRotation(Euler(0, 0, -5.0f * i));
+        EXPECT_THAT(lid.Rotation(), IsTurnedLike(Euler(0, 0, -5.0f * (i - 1)), 0.01f)) << "It goes there in the step.";
+        Step();
+    }
+    EXPECT_THAT(lid.Rotation(), IsTurnedLike(Euler(0, 0, -50), 0.1f));
+    EXPECT_LT(ball.Position().y, -1.2f);
+    EXPECT_LT(ball.Velocity().y, -3);
+
+    arm.GetTransform().SetPosition({0, 9, 0});
+    lid.SetKinematic(false);
+    Step();
+    EXPECT_NEAR(lid.Position().y, 9, 0.1) << "A dynamic body teleports.";
+}
+
 TEST_F(Bodies, ATeleportCallsOffTheMoveAskedForBeforeItButNotOneAskedForAfter) {
     Rigidbody& body = Ball(kZero, false);
     body.SetKinematic(true);
