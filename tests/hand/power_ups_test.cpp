@@ -480,8 +480,8 @@ TEST(PowerUpViews, HoldTheWeaponAndTheEnemyOnANarrowScreen) {
         std::string_view weapon;
         std::vector<std::string_view> parts;
     };
-    for (const Case& scene : {Case{"ErosArrow", {"Bow"}},
-                              Case{"Golf", {"Offset/Club/Swing/GripHand", "Offset/Club/Swing/Head"}}}) {
+    for (const Case& scene :
+         {Case{"ErosArrow", {"Bow"}}, Case{"Golf", {"Offset/Club/Swing/GripHand", "Offset/Club/Swing/Head"}}}) {
         SCOPED_TRACE(scene.weapon);
         PowerUpGame game(scene.weapon);
         TestScreen screen({84, 196});
