@@ -1,6 +1,8 @@
 #include "control/camera/camera_controller.h"
 #include "hand/camera/hand_follow_camera_component.h"
+#include "hand/camera/see_through_when_in_the_way.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "support/near.h"
 #include "support/test_kolvark.h"
 
@@ -68,6 +70,54 @@ TEST(HandFollowCamera, KeepsTheHandInViewAsItSwingsRoundToTheNewHeading) {
         EXPECT_THAT(rig.Position(), IsNear(behind.position, 0.05f)) << "It still comes to rest behind the hand.";
         EXPECT_THAT(rig.Rotation(), IsTurnedLike(behind.rotation, 0.5f));
     }
+}
+
+/// Holds the view where a station would put it.
+struct StationView : CameraController::ICameraUpdater {
+    Pose pose;
+
+    int Priority() const override { return 5; }
+    void Update(Pose& rig) override { rig = pose; }
+};
+
+TEST(SeeThroughWhenInTheWay, ClearsTheFollowedHandsViewAndOnlyThat) {
+    TestKolvark game;
+    game.TapToPlay();
+    HandCharacter& hand = game.Hand();
+    hand.SetInputHandlingDisabled(true);
+    hand.GetTransform().SetPose({{0, 4, 10}, kIdentity});
+    // Ten units tall, across the line from the camera that settles twelve units behind the hand.
+    auto& between = game.Spawn<SeeThroughWhenInTheWay>("templates/hazards/sticky_wall", {0, 0, 4});
+    auto& beside = game.Spawn<SeeThroughWhenInTheWay>("templates/hazards/sticky_wall", {20, 0, 4});
+    const auto drawn = [](const SeeThroughWhenInTheWay& wall) {
+        std::vector<float> alphas;
+        for (const AMeshRenderer* part : wall.GetComponentsInChildren<AMeshRenderer>()) alphas.push_back(part->color.a);
+        return alphas;
+    };
+    using testing::Each;
+    using testing::FloatEq;
+    game.RunSeconds(1.5f);
+    EXPECT_THAT(drawn(between), Each(FloatEq(between.seenAlpha))) << "Its board and its glue alike.";
+    EXPECT_THAT(drawn(beside), Each(FloatEq(1)));
+
+    // Clear of the line, it turns solid again, smoothly.
+    CameraController& rig = *Camera::Main()->GetComponentInParent<CameraController>();
+    StationView station;
+    station.pose = rig.GetTransform().GetPose();
+    hand.GetTransform().SetPosition({0, 4, 0});
+    game.RunSeconds(0.05f);
+    EXPECT_THAT(drawn(between), Each(testing::AllOf(testing::Gt(between.seenAlpha), testing::Lt(1))));
+    game.RunSeconds(1);
+    EXPECT_THAT(drawn(between), Each(FloatEq(1)));
+
+    // A station frames its own view, and a wall in that view belongs to the scene.
+    hand.GetTransform().SetPosition({0, 4, 10});
+    rig.Register(station);
+    game.RunSeconds(1);
+    EXPECT_THAT(drawn(between), Each(FloatEq(1)));
+    rig.Unregister(station);
+    game.RunSeconds(1);
+    EXPECT_THAT(drawn(between), Each(FloatEq(between.seenAlpha)));
 }
 
 }  // namespace

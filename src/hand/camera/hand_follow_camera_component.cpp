@@ -51,6 +51,10 @@ void HandFollowCameraComponent::Data::SetTarget(Rigidbody* target) {
     _target = target;
 }
 
+Rigidbody* HandFollowCameraComponent::Data::Target() const {
+    return _target.Get();
+}
+
 void HandFollowCameraComponent::Data::GoToTargetImmediately() {
     _oldPose = TargetPose();
     _camera->GetTransform().SetPose(_oldPose);

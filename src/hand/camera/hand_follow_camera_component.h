@@ -37,6 +37,8 @@ class HandFollowCameraComponent : public ComponentKind<HandFollowCameraComponent
         void SetRotation(Quaternion value) override { rotation = value; }
 
         void SetTarget(Rigidbody* target);
+        /// What it follows; null before the level has given it the hand, and once that is gone.
+        Rigidbody* Target() const;
         void GoToTargetImmediately();
 
         int Priority() const override { return kPriority; }
