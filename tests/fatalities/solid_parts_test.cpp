@@ -30,7 +30,7 @@ TEST(SolidParts, StopWhatComesAtThemWhereTheyAreDrawn) {
         {"a body falling on the cow's back", {-20, 9, 10}, {-20, 0.5f, 10}, "Character"},
         {"a body hanging over the toilet's front", {0, 2.7f, 39}, {0, 2.7f, 45}, "Character"},
         {"a body against the side of the bowl", {-6, 2.9f, 45}, {0, 2.9f, 45}, "Character"},
-        {"the hand flying at the plant's stalk", {20, 6, 4}, {20, 6, 16}, "Hand"},
+        {"the hand flying at the plant's stalk", {20, 4.5f, 4}, {20, 4.5f, 16}, "Hand"},
         {"the hand flying at the top of the cash machine", {20, 5.5f, 39}, {20, 5.5f, 45}, "Hand"},
     };
     for (const Approach& approach : approaches) {

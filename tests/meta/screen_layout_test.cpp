@@ -1,6 +1,7 @@
 #include "characters/character/holdable_character.h"
 #include "control/camera/camera_controller.h"
 #include "control/menus/hud/steering_hint.h"
+#include "control/menus/hud/weapon_in_view.h"
 #include "control/showcase/cpi_nametag.h"
 #include "core/effects/a_reusable_item.h"
 #include "fatalities/run/multiplier.h"
@@ -789,6 +790,20 @@ TEST(ScreenLayout, TheWeaponOnShowHasItsButtonInView) {
         const Rect button = RectTransform::Of(gloves).ScreenRect();
         EXPECT_GE(button.x, -0.5f);
         EXPECT_LE(button.XMax(), float(size.x) + 0.5f);
+    }
+}
+
+/// A level that brings a weapon shows it on its stand from the start, well inside the edges of a narrow screen.
+TEST(ScreenLayout, TheWeaponStandOfALevelIsInViewFromItsStart) {
+    for (const char* level :
+         {"levels/love", "levels/cow", "levels/eater", "levels/cupid", "levels/kiss", "levels/golf_swing"}) {
+        SCOPED_TRACE(level);
+        TestKolvark game(TestKolvark::Options{.level = level});
+        TestScreen screen({420, 980});
+        game.TapToPlay();
+        game.RunSeconds(1);
+        const WeaponInView& stand = *Ref(Scene::FindFirst<WeaponInView>());
+        EXPECT_TRUE(OnScreen(Ref(stand.GetTransform().Find("Model"))->Position(), 0.08f));
     }
 }
 
