@@ -680,6 +680,27 @@ TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
     }
 }
 
+/// The name of an enemy that has gone out of the view, past the foot or a side of the window, stays over that enemy
+/// and so out of view too: it is not pulled in, alone and in front of everything, as one that is in view would be.
+TEST(ScreenLayout, TheNameOfAnEnemyOutOfViewStaysWithIt) {
+    TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 20});
+    TestScreen screen({420, 980});
+    game.TapToPlay();
+    game.RunSeconds(1);
+    const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
+    ASSERT_FALSE(tags.empty());
+    const Transform& head = tags.at(0)->GetTransform();
+    const Transform& tag = *Ref(head.Find("Tag"));
+    const Vector3 rest = tag.LocalPosition();
+    for (const Vector2& pixel : {Vector2(210, -250), Vector2(-120, 490), Vector2(540, 300)}) {
+        SCOPED_TRACE(testing::Message() << "the head at " << pixel.x << ", " << pixel.y);
+        Aim(game, head.Position(), pixel);
+        game.RunFrame();
+        EXPECT_LT(glm::length(tag.LocalPosition() - rest), 1e-3f);
+        game.RunSeconds(0.5f);
+    }
+}
+
 /// A hint whose words take two lines keeps them clear of the pointing finger and its ripple, all through its motion.
 TEST(ScreenLayout, TheSecondLineOfAHintStaysClearOfItsPointer) {
     struct Case {

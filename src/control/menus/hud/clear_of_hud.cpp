@@ -73,6 +73,12 @@ void ClearOfHud::OnLateFrame() {
     transform.SetLocalPosition(_rest);
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    // What it floats over has gone out of view, and it goes with it rather than be pulled in alone.
+    if (const Transform* over = transform.Parent()) {
+        const Vector3 at = camera->WorldToScreenPoint(over->Position());
+        const Vector2 screen = camera->PixelSize();
+        if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) return;
+    }
     const std::optional<Rect> shown = ShownRect(*camera);
     if (!shown) return;
 

@@ -13,7 +13,8 @@ namespace Varkel::Kolvark {
 /// Keeps something that floats over the level, such as the name over an enemy's head or the hand's grip bar, in the
 /// part of the screen that the HUD leaves free: below the strip along the top that holds the counters, above any
 /// strip it is told of along the foot, and inside the sides of the window. Where it would reach past them it slides
-/// across the view, as little as it must, and it comes back to its own place as soon as that is free again.
+/// across the view, as little as it must, and it comes back to its own place as soon as that is free again. While
+/// what it floats over (its parent) is out of view, it stays out of view with it.
 class ClearOfHud : public Behaviour {
     VARKEL_TYPE(ClearOfHud, Behaviour);
 
