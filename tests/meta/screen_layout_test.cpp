@@ -396,6 +396,27 @@ TEST(ScreenLayout, TheSteeringHintStaysClearOfTheOffersBeforeALevel) {
     }
 }
 
+/// The golf show takes the hand before the player has steered and tells them what to do with its own hint, so the
+/// hint of how to steer makes way for it.
+TEST(ScreenLayout, TheSteeringHintMakesWayForAShowsHint) {
+    TestKolvark game(TestKolvark::Options{.level = "levels/golf_show"});
+    game.TapToPlay();
+    game.RunSeconds(1);
+    const std::vector<const Component*> steering = SteeringHintParts();
+    ASSERT_FALSE(Seen(steering).empty()) << "the hint of how to steer shows before the show";
+
+    float shownFor = 0;
+    float bothFor = 0;
+    for (float waited = 0; waited < 12; waited += game.frameSeconds) {
+        game.RunFrame();
+        if (!game.ShowsAHint()) continue;
+        shownFor += game.frameSeconds;
+        if (!Seen(steering).empty()) bothFor += game.frameSeconds;
+    }
+    ASSERT_GT(shownFor, 0) << "the show's hint came up";
+    EXPECT_EQ(bothFor, 0) << "seconds with both hints on the screen";
+}
+
 /// A station puts the weapons panel away as it takes over, and its hint comes up only once the panel has gone.
 TEST(ScreenLayout, AStationsHintWaitsUntilTheWeaponsPanelHasGone) {
     for (const Vector2Int& size : kSizes) {

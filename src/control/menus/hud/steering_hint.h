@@ -9,7 +9,7 @@ class CanvasGroup;
 
 namespace Varkel::Kolvark {
 
-/// Shows how to play from the start of each level until the hand is flying.
+/// Shows how to play from the start of each level until the hand is flying, but never beside a station's own hint.
 class SteeringHint : public MenuExtension {
     VARKEL_TYPE(SteeringHint, MenuExtension);
 
