@@ -392,13 +392,24 @@ void Pilot::TapToDrop() {
 }
 
 bool Pilot::IsCircling(const Component& goal, float distance) {
-    if (_closest.goal.Get() != &goal || distance < _closest.distance - 1) _closest = {goal, distance, _session.Now()};
+    const double now = _session.Now();
+    // A goal that it has not made for in a while is a new one.
+    std::erase_if(_approaches,
+                  [&](const Approach& one) { return !one.goal || now - one.lastChosen > kCirclingSeconds; });
+    auto approach = std::ranges::find(_approaches, &goal, [](const Approach& one) { return one.goal.Get(); });
+    if (approach == _approaches.end()) approach = _approaches.insert(approach, {goal, distance, now, now});
+    approach->lastChosen = now;
+    const auto startAfresh = [&] {
+        approach->distance = distance;
+        approach->time = now;
+    };
+    if (distance < approach->distance - 1) startAfresh();
     if (_isStraightening)
         _isStraightening = distance < kTurningRoom;
     else
-        _isStraightening = distance < kTurningRoom && _session.Now() - _closest.time > kCirclingSeconds;
+        _isStraightening = distance < kTurningRoom && now - approach->time > kCirclingSeconds;
     // Out there it starts afresh.
-    if (_isStraightening && distance >= kTurningRoom - 1) _closest = {goal, distance, _session.Now()};
+    if (_isStraightening && distance >= kTurningRoom - 1) startAfresh();
     return _isStraightening;
 }
 

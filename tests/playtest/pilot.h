@@ -102,12 +102,15 @@ private:
         Vector3 position;
         double time = 0;
     } _lastProgress;
-    /// The nearest that it has come to its goal, and when; and whether it is flying straight out to turn round.
-    struct {
+    /// The nearest that it has come to each goal that it made for in the last few seconds, and when; and whether it is
+    /// flying straight out to turn round. Two enemies that it makes for by turns are circled as surely as one.
+    struct Approach {
         Ref<const Component> goal;
         float distance = 0;
         double time = 0;
-    } _closest;
+        double lastChosen = 0;
+    };
+    std::vector<Approach> _approaches;
     bool _isStraightening = false;
     /// The way the last stroke across a station went.
     float _strokeSide = 1;
