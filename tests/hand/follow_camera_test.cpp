@@ -120,5 +120,31 @@ TEST(SeeThroughWhenInTheWay, ClearsTheFollowedHandsViewAndOnlyThat) {
     EXPECT_THAT(drawn(between), Each(FloatEq(between.seenAlpha)));
 }
 
+TEST(SeeThroughWhenInTheWay, TallPropsThatTheHandFliesThroughOrBehindClearItsView) {
+    struct Case {
+        std::string_view prop;
+        /// Where the prop stands, between the hand at (0, 4, 16) and the camera that settles twelve units behind it.
+        Vector3 at;
+    };
+    // The cavern's rock stands six units behind its foot; a rack's frame is open, so the hand flies through it.
+    for (const Case& c :
+         {Case{"templates/hazards/sticky_wall", {0, 0, 9}}, Case{"templates/stations/cavern", {0, 0, 3}},
+          Case{"templates/stations/tearing_off_limbs", {0, 0, 8}}}) {
+        SCOPED_TRACE(c.prop);
+        TestKolvark game;
+        game.TapToPlay();
+        HandCharacter& hand = game.Hand();
+        hand.SetInputHandlingDisabled(true);
+        hand.GetTransform().SetPose({{0, 4, 16}, kIdentity});
+        const auto* prop = game.Spawn(c.prop, c.at).GetComponentInChildren<SeeThroughWhenInTheWay>();
+        ASSERT_NE(prop, nullptr);
+        game.RunSeconds(1.5f);
+        EXPECT_FLOAT_EQ(prop->Alpha(), prop->seenAlpha);
+        hand.GetTransform().SetPosition({30, 4, 16});
+        game.RunSeconds(1.5f);
+        EXPECT_FLOAT_EQ(prop->Alpha(), 1) << "Solid again once the hand is elsewhere.";
+    }
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark
