@@ -5,9 +5,7 @@
 #include "platform/physics3d/rigidbody.h"
 #include "platform/render/camera.h"
 
-#include "characters/character/facial_features.h"
 #include "characters/character/holdable_character.h"
-#include "characters/driver/ragdoll_character.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -74,27 +72,6 @@ TEST(Cavern, PutsTheHandOutOfTheCloseUpOfItsEnd) {
         },
         5));
     EXPECT_EQ(framesShowingTheHand, 0);
-}
-
-/// Let go after its last limb, the figure stands up facing the front of the rack, whichever way it was carried in,
-/// so that the close-up of the end sees its face rather than its back.
-TEST(Stretcher, FacesTheCloseUpOfItsEndWhicheverWayItCameIn) {
-    for (const float yaw : {0.f, 180.f}) {
-        SCOPED_TRACE(yaw);
-        TestStation game({.path = "templates/stations/stretcher"});
-        game.Victim().ragdoll->SetCharacterCurrentRotation(Euler(0, yaw, 0));
-        ASSERT_TRUE(game.Bring());
-        const Transform& closeUp = *game.GetStation().GetTransform().Find("CloseUp");
-        const Transform& eye = Camera::Main()->GetTransform();
-        ASSERT_TRUE(
-            game.Play(TestStation::Input::Taps, [&] { return Distance(eye.Position(), closeUp.Position()) < 0.5f; }));
-        game.RunSeconds(0.5f);  // Long enough to turn round, well within the end.
-        ASSERT_TRUE(game.Helper().IsActive());
-        const Vector3 head = game.Victim().bodyReferences.Head().Position();
-        const Vector3 facing = game.Victim().GetComponent<FacialFeatures>()->mouth->Position() - head;
-        const Vector3 toCamera = eye.Position() - head;
-        EXPECT_GT(Dot(WithY(facing, 0), WithY(toCamera, 0)), 0);
-    }
 }
 
 }  // namespace

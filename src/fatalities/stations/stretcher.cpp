@@ -41,9 +41,6 @@ void Stretcher::FinishFatality() {
     _resist = false;
     HoldableCharacter& character = Victim();
     character.PlayFace(character.faceAnimationModule.sufferingAnim);
-    // Let go, the figure would stand up facing wherever it was carried in from, often with its back to the close-up;
-    // it faces the front of the rack, as it hung there.
-    if (character.ragdoll) character.ragdoll->SetCharacterCurrentRotation(LookRotation(-GetTransform().Forward()));
     fatalityEndSequence.Init(*this, Helper(), FatalityEndSequence::AtTheEnd::ReleaseHelper,
                              FatalityEndSequence::SlowDown::OnWin, [this, victim = Ref(character)] {
                                  if (victim) {
