@@ -113,6 +113,16 @@ TEST_P(EveryStation, ShowsItsHintOnceTheViewHasSettledAndPutsItAwayWhenTheSceneE
     EXPECT_FALSE(game.HasAHintUp()) << "the hint outlives the scene";
 }
 
+TEST_P(EveryStation, PutsItsHintAwayOnceItsFigureIsDead) {
+    TestStation game({.path = Path()});
+    if (game.GetStation().input == Input::None) return;
+    ASSERT_TRUE(game.Bring());
+    ASSERT_TRUE(game.Play(game.GetStation().input, [&] { return game.Victim().IsDead(); }));
+    // Its sign may take a moment to ease out, but no longer than the player takes to see that the figure is dead.
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.HasAHintUp()) << "the hint asks for more of a dead figure";
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::ValuesIn(StationTemplates()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 

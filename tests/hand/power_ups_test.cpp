@@ -481,7 +481,8 @@ TEST(PowerUpViews, HoldTheWeaponAndTheEnemyOnANarrowScreen) {
         std::vector<std::string_view> parts;
     };
     for (const Case& scene :
-         {Case{"ErosArrow", {"Bow"}}, Case{"Golf", {"Offset/Club/Swing/GripHand", "Offset/Club/Swing/Head"}}}) {
+         {Case{"ErosArrow", {"Bow"}}, Case{"Golf", {"Offset/Club/Swing/GripHand", "Offset/Club/Swing/Head"}},
+          Case{"Cow", {"WheatHand"}}, Case{"LoveOrNot", {"FlowerHand", "PluckHand"}}}) {
         SCOPED_TRACE(scene.weapon);
         PowerUpGame game(scene.weapon);
         TestScreen screen({84, 196});

@@ -62,7 +62,8 @@ void SwordBox::DuringFatality() {
                                                   },
                                                   {});
         _timeSinceLastSword = 0;
-        ++_numSwordsSoFar;
+        // With the last sword in there is nothing left to tap for.
+        if (++_numSwordsSoFar == numberOfSwordsToKill) ShowHint(false);
         return;
     }
     if (_timeSinceLastSword < openDelayAfterLastSword) return;

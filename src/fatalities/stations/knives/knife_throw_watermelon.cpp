@@ -81,6 +81,8 @@ void KnifeThrowWatermelon::EnemyKnifeDeath() {
 }
 
 void KnifeThrowWatermelon::FinishFatality() {
+    // The figure dies now, but the end sequence waits: nothing is left to throw at meanwhile.
+    ShowHint(false);
     handModule.secondHand->SetActive(false);
     Victim().Die(/*deactivate=*/false, /*changeColor=*/true, /*keepState=*/true);
     Victim().ragdoll->puppet->SetFrozen(true);
