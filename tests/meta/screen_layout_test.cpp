@@ -837,8 +837,9 @@ TEST(ScreenLayout, TheWeaponOnShowHasItsButtonInView) {
 
 /// A level that brings a weapon shows it on its stand from the start, well inside the edges of a narrow screen.
 TEST(ScreenLayout, TheWeaponStandOfALevelIsInViewFromItsStart) {
-    for (const char* level :
-         {"levels/love", "levels/cow", "levels/eater", "levels/cupid", "levels/kiss", "levels/golf_swing"}) {
+    for (const char* level : {"levels/love", "levels/cow", "levels/eater", "levels/cupid", "levels/kiss",
+                              "levels/golf_swing", "levels/blade", "levels/chainsaw", "levels/gloves", "levels/laser",
+                              "levels/mallet", "levels/money_gun", "levels/taser"}) {
         SCOPED_TRACE(level);
         TestKolvark game(TestKolvark::Options{.level = level});
         TestScreen screen({420, 980});
