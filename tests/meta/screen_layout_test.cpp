@@ -1,3 +1,4 @@
+#include "characters/character/character_head_bar.h"
 #include "characters/character/holdable_character.h"
 #include "control/camera/camera_controller.h"
 #include "control/menus/hud/steering_hint.h"
@@ -739,15 +740,19 @@ TEST(ScreenLayout, TheGripBarTheNameOfTheCarriedEnemyAndAnAlertKeepApart) {
             EXPECT_TRUE(Apart(RectTransform::Of(bar).ScreenRect(), ScreenRectOfAll(carriedTag))) << "frame " << frame;
         }
 
-        // The alert over another enemy's head, where the hand's warning puts it.
+        // The alert over another enemy's head, where the hand's warning puts it, and the stars of the harm it does.
         const Transform& head = tags.at(1)->GetTransform();
         SceneObject& alert = game.Spawn("templates/characters/alert", head.Position() + Vector3(0, 2.5f, 0));
         const Transform& tag = *Ref(head.Find("Tag"));
+        const Canvas& stars =
+            *Ref(Ref(Ref(tags.at(1)->chr)->GetTransform().GetComponentInChildren<CharacterHeadBar>())->canvas);
         for (int frame = 0; frame < 30; ++frame) {
             game.RunFrame();
             if (frame % 10 != 9) continue;
             screen.Draw();
             EXPECT_TRUE(Apart(ScreenRectOfAll(alert.GetTransform()), ScreenRectOfAll(tag))) << "frame " << frame;
+            ASSERT_TRUE(stars.IsActiveAndEnabled());
+            EXPECT_TRUE(Apart(RectTransform::Of(stars).ScreenRect(), ScreenRectOfAll(tag))) << "frame " << frame;
         }
     }
 }
