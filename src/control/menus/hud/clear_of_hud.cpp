@@ -17,8 +17,8 @@ constexpr float kGap = 8;
 
 /// Those that are enabled, for each to see whom it must give way to.
 std::vector<ClearOfHud*>& Placed() {
-    static std::vector<ClearOfHud*> enabled;
-    return enabled;
+    static std::vector<ClearOfHud*> placed;
+    return placed;
 }
 
 float LayoutScale(Vector2 screen) {
