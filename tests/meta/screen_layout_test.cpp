@@ -768,7 +768,9 @@ TEST(ScreenLayout, TheNameOfAnEnemyOutOfViewStaysWithIt) {
     ASSERT_FALSE(tags.empty());
     const Transform& head = tags.at(0)->GetTransform();
     const Transform& tag = *Ref(head.Find("Tag"));
-    const Vector3 rest = tag.LocalPosition();
+    // Its own place over the head, where it stands when nothing moves it aside (in view it may stand over the stars).
+    const Vector3 rest =
+        Ref(Assets::Load<SceneObject>("templates/characters/name_tag").GetTransform().Find("Tag"))->LocalPosition();
     for (const Vector2& pixel : {Vector2(210, -250), Vector2(-120, 490), Vector2(540, 300)}) {
         SCOPED_TRACE(testing::Message() << "the head at " << pixel.x << ", " << pixel.y);
         Aim(game, head.Position(), pixel);
