@@ -1,3 +1,4 @@
+#include "characters/character/character_head_bar.h"
 #include "characters/character/holdable_character.h"
 #include "control/camera/camera_controller.h"
 #include "control/menus/hud/steering_hint.h"
@@ -701,6 +702,61 @@ TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
     }
 }
 
+/// The screen pixels around all that the renderers at and below `object` show.
+Rect ScreenRectOfAll(const Transform& object) {
+    std::optional<Rect> total;
+    for (const Renderer* part : object.GetComponentsInChildren<Renderer>()) {
+        const Rect rect = ScreenRectOf(*part);
+        total = total ? Rect::FromMinMax(glm::min(total->Min(), rect.Min()), glm::max(total->Max(), rect.Max())) : rect;
+    }
+    EXPECT_TRUE(total) << "nothing shows at " << object.GetSceneObject().Name();
+    return total.value_or(Rect{});
+}
+
+/// The grip bar over the hand, the name of the enemy it carries and the alert that pops up over an enemy the hand
+/// comes near are all drawn about the same height over their heads; none of them covers another.
+TEST(ScreenLayout, TheGripBarTheNameOfTheCarriedEnemyAndAnAlertKeepApart) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 20});
+        TestScreen screen(size);
+        game.TapToPlay();
+        game.RunSeconds(1);
+        const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
+        ASSERT_GE(tags.size(), 2u);
+
+        HoldableCharacter& carried = *Ref(tags.at(0)->chr);
+        Holdable::HoldPiece piece;
+        Rigidbody& hip = carried.bodyReferences.Hip();
+        game.Hand().ResetLastReleseTime();
+        ASSERT_TRUE(
+            game.Hand().HoldPiece(*Ref(Holdable::TryGetPiece(&hip, &piece)), piece, hip, HandJoint::Mode::Default));
+        const Transform& bar = *Ref(game.Hand().GetTransform().FindDescendant("HoldBar"));
+        const Transform& carriedTag = *Ref(tags.at(0)->GetTransform().Find("Tag"));
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrame();
+            if (frame % 10 != 9) continue;
+            screen.Draw();
+            EXPECT_TRUE(Apart(RectTransform::Of(bar).ScreenRect(), ScreenRectOfAll(carriedTag))) << "frame " << frame;
+        }
+
+        // The alert over another enemy's head, where the hand's warning puts it, and the stars of the harm it does.
+        const Transform& head = tags.at(1)->GetTransform();
+        SceneObject& alert = game.Spawn("templates/characters/alert", head.Position() + Vector3(0, 2.5f, 0));
+        const Transform& tag = *Ref(head.Find("Tag"));
+        const Canvas& stars =
+            *Ref(Ref(Ref(tags.at(1)->chr)->GetTransform().GetComponentInChildren<CharacterHeadBar>())->canvas);
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrame();
+            if (frame % 10 != 9) continue;
+            screen.Draw();
+            EXPECT_TRUE(Apart(ScreenRectOfAll(alert.GetTransform()), ScreenRectOfAll(tag))) << "frame " << frame;
+            ASSERT_TRUE(stars.IsActiveAndEnabled());
+            EXPECT_TRUE(Apart(RectTransform::Of(stars).ScreenRect(), ScreenRectOfAll(tag))) << "frame " << frame;
+        }
+    }
+}
+
 /// The name of an enemy that has gone out of the view, past the foot or a side of the window, stays over that enemy
 /// and so out of view too: it is not pulled in, alone and in front of everything, as one that is in view would be.
 TEST(ScreenLayout, TheNameOfAnEnemyOutOfViewStaysWithIt) {
@@ -712,7 +768,9 @@ TEST(ScreenLayout, TheNameOfAnEnemyOutOfViewStaysWithIt) {
     ASSERT_FALSE(tags.empty());
     const Transform& head = tags.at(0)->GetTransform();
     const Transform& tag = *Ref(head.Find("Tag"));
-    const Vector3 rest = tag.LocalPosition();
+    // Its own place over the head, where it stands when nothing moves it aside (in view it may stand over the stars).
+    const Vector3 rest =
+        Ref(Assets::Load<SceneObject>("templates/characters/name_tag").GetTransform().Find("Tag"))->LocalPosition();
     for (const Vector2& pixel : {Vector2(210, -250), Vector2(-120, 490), Vector2(540, 300)}) {
         SCOPED_TRACE(testing::Message() << "the head at " << pixel.x << ", " << pixel.y);
         Aim(game, head.Position(), pixel);
@@ -837,8 +895,9 @@ TEST(ScreenLayout, TheWeaponOnShowHasItsButtonInView) {
 
 /// A level that brings a weapon shows it on its stand from the start, well inside the edges of a narrow screen.
 TEST(ScreenLayout, TheWeaponStandOfALevelIsInViewFromItsStart) {
-    for (const char* level :
-         {"levels/love", "levels/cow", "levels/eater", "levels/cupid", "levels/kiss", "levels/golf_swing"}) {
+    for (const char* level : {"levels/love", "levels/cow", "levels/eater", "levels/cupid", "levels/kiss",
+                              "levels/golf_swing", "levels/blade", "levels/chainsaw", "levels/gloves", "levels/laser",
+                              "levels/mallet", "levels/money_gun", "levels/taser"}) {
         SCOPED_TRACE(level);
         TestKolvark game(TestKolvark::Options{.level = level});
         TestScreen screen({420, 980});

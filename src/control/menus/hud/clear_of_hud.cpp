@@ -12,6 +12,22 @@ namespace {
 
 /// The HUD is laid out for this size.
 constexpr Vector2 kReferenceSize{1080, 1920};
+/// What two of them keep between them, in pixels of that layout.
+constexpr float kGap = 8;
+
+/// Those that are enabled, for each to see whom it must give way to.
+std::vector<ClearOfHud*>& Placed() {
+    static std::vector<ClearOfHud*> placed;
+    return placed;
+}
+
+float LayoutScale(Vector2 screen) {
+    return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
 
 void Include(std::optional<Rect>& total, const Rect& rect) {
     total = total ? Rect::FromMinMax(glm::min(total->Min(), rect.Min()), glm::max(total->Max(), rect.Max())) : rect;
@@ -32,7 +48,15 @@ std::optional<Rect> OnScreen(const Camera& camera, const Bounds& bounds) {
 
 }  // namespace
 
-VARKEL_FIELDS(ClearOfHud, top, sides, bottom);
+VARKEL_FIELDS(ClearOfHud, top, sides, bottom, rank);
+
+void ClearOfHud::OnEnable() {
+    Placed().push_back(this);
+}
+
+void ClearOfHud::OnDisable() {
+    std::erase(Placed(), this);
+}
 
 std::optional<Rect> ClearOfHud::ShownRect(const Camera& camera) const {
     std::optional<Rect> shown;
@@ -59,7 +83,7 @@ std::optional<Rect> ClearOfHud::ShownRect(const Camera& camera) const {
 }
 
 Rect ClearOfHud::FreeArea(Vector2 screen) const {
-    const float scale = std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+    const float scale = LayoutScale(screen);
     return {sides * scale, bottom * scale, std::max(screen.x - 2 * sides * scale, 0.f),
             std::max(screen.y - (top + bottom) * scale, 0.f)};
 }
@@ -96,11 +120,30 @@ void ClearOfHud::OnLateFrame() {
     } else if (shown->y < free.y) {
         shift.y = free.y - shown->y;
     }
+    shift.y += GiveWay(*camera, {shown->x + shift.x, shown->y + shift.y, shown->width, shown->height}, free);
     if (shift == Vector2(0)) return;
 
     // Across the view, at the depth where it stands, so that it keeps its size on the screen.
     const Vector3 at = camera->WorldToScreenPoint(transform.Position());
     transform.SetPosition(camera->ScreenToWorldPoint(at + Vector3(shift, 0)));
+}
+
+float ClearOfHud::GiveWay(const Camera& camera, const Rect& shown, const Rect& free) const {
+    const float gap = kGap * LayoutScale(camera.PixelSize());
+    Rect moved = shown;
+    for (const ClearOfHud* other : Placed()) {
+        if (other->rank <= rank) continue;
+        // Where the other stands now: this frame's place once it has been placed, else the last frame's.
+        const std::optional<Rect> theirs = other->ShownRect(camera);
+        if (!theirs || !Grown(*theirs, gap).Overlaps(moved)) continue;
+        // Over the other, as a name or a mark over a head would be, unless only below it is there room.
+        const float up = theirs->YMax() + gap - moved.y;
+        const float down = theirs->y - gap - moved.YMax();
+        const bool fitsUp = moved.YMax() + up <= free.YMax();
+        const bool fitsDown = moved.y + down >= free.y;
+        moved.y += fitsUp || !fitsDown ? up : down;
+    }
+    return moved.y - shown.y;
 }
 
 }  // namespace Varkel::Kolvark
