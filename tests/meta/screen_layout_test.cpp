@@ -644,62 +644,22 @@ void Aim(const TestKolvark& game, Vector3 point, Vector2 pixel) {
     view.SetPosition(point - camera.ScreenPointToRay(pixel).direction * distance);
 }
 
-/// The names over the enemies and the hand's grip bar stay below the enemy counter and inside the window, however
-/// the view comes to put them there.
-TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
-    for (const Vector2Int& size : kPortraitSizes) {
-        SCOPED_TRACE(size.x);
-        // The level that brings the name tags.
-        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 20});
-        TestScreen screen(size);
+/// The level that brings the name tags, a second into its play.
+struct NameTagLevel {
+    explicit NameTagLevel(Vector2Int size) : screen(size) {
         game.TapToPlay();
         game.RunSeconds(1);
-        const Rect window{0, 0, float(size.x), float(size.y)};
-        const Rect counter =
-            RectTransform::Of(*Ref(Ref(game.Top<GameHud>())->GetTransform().Find("Enemies"))).ScreenRect();
-        const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
-        ASSERT_FALSE(tags.empty());
-        const Transform& tag = *Ref(tags.at(0)->GetTransform().Find("Tag"));
-        // The name with its flag and its bar.
-        const auto tagRect = [&] {
-            std::optional<Rect> total;
-            for (const Renderer* part : tag.GetComponentsInChildren<Renderer>()) {
-                const Rect rect = ScreenRectOf(*part);
-                total = total ? Rect::FromMinMax(glm::min(total->Min(), rect.Min()), glm::max(total->Max(), rect.Max()))
-                              : rect;
-            }
-            return total;
-        };
-        for (const Vector2& pixel : {counter.Center(), Vector2(window.width - 2, window.height / 2), Vector2(2, 200)}) {
-            SCOPED_TRACE(testing::Message() << "aimed at " << pixel.x << ", " << pixel.y);
-            Aim(game, tag.Position(), pixel);
-            game.RunFrame();
-            screen.Draw();
-            const std::optional<Rect> seen = tagRect();
-            ASSERT_TRUE(seen);
-            const Rect shown = *seen;
-            EXPECT_TRUE(Apart(shown, counter))
-                << "the tag's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
-            EXPECT_TRUE(Within(shown, window)) << shown.x << " to " << shown.XMax();
-            game.RunSeconds(0.5f);  // Back where it was.
-        }
-
-        HoldableCharacter& enemy = *Ref(tags.at(0)->chr);
-        Holdable::HoldPiece piece;
-        Rigidbody& hip = enemy.bodyReferences.Hip();
-        Holdable& holdable = *Ref(Holdable::TryGetPiece(&hip, &piece));
-        game.Hand().ResetLastReleseTime();
-        ASSERT_TRUE(game.Hand().HoldPiece(holdable, piece, hip, HandJoint::Mode::Default));
-        game.RunSeconds(0.2f);
-        const Transform& bar = *Ref(game.Hand().GetTransform().FindDescendant("HoldBar"));
-        ASSERT_TRUE(Ref(bar.GetComponent<Canvas>())->Enabled()) << "the bar shows while the hand holds the enemy";
-        Aim(game, bar.Position(), counter.Center());
-        game.RunFrame();
-        screen.Draw();
-        const Rect shown = RectTransform::Of(bar).ScreenRect();
-        EXPECT_TRUE(Apart(shown, counter))
-            << "the bar's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
     }
+    TestKolvark game{TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 20}};
+    TestScreen screen;
+};
+
+/// The hand takes the enemy by its hip, as a dive would.
+void Carry(TestKolvark& game, HoldableCharacter& enemy) {
+    Holdable::HoldPiece piece;
+    Rigidbody& hip = enemy.bodyReferences.Hip();
+    game.Hand().ResetLastReleseTime();
+    ASSERT_TRUE(game.Hand().HoldPiece(*Ref(Holdable::TryGetPiece(&hip, &piece)), piece, hip, HandJoint::Mode::Default));
 }
 
 /// The screen pixels around all that the renderers at and below `object` show.
@@ -713,24 +673,57 @@ Rect ScreenRectOfAll(const Transform& object) {
     return total.value_or(Rect{});
 }
 
+/// The names over the enemies and the hand's grip bar stay below the enemy counter and inside the window, however
+/// the view comes to put them there.
+TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        NameTagLevel level(size);
+        TestKolvark& game = level.game;
+        TestScreen& screen = level.screen;
+        const Rect window{0, 0, float(size.x), float(size.y)};
+        const Rect counter =
+            RectTransform::Of(*Ref(Ref(game.Top<GameHud>())->GetTransform().Find("Enemies"))).ScreenRect();
+        const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
+        ASSERT_FALSE(tags.empty());
+        const Transform& tag = *Ref(tags.at(0)->GetTransform().Find("Tag"));
+        for (const Vector2& pixel : {counter.Center(), Vector2(window.width - 2, window.height / 2), Vector2(2, 200)}) {
+            SCOPED_TRACE(testing::Message() << "aimed at " << pixel.x << ", " << pixel.y);
+            Aim(game, tag.Position(), pixel);
+            game.RunFrame();
+            screen.Draw();
+            const Rect shown = ScreenRectOfAll(tag);  // The name with its flag and its bar.
+            EXPECT_TRUE(Apart(shown, counter))
+                << "the tag's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
+            EXPECT_TRUE(Within(shown, window)) << shown.x << " to " << shown.XMax();
+            game.RunSeconds(0.5f);  // Back where it was.
+        }
+
+        ASSERT_NO_FATAL_FAILURE(Carry(game, *Ref(tags.at(0)->chr)));
+        game.RunSeconds(0.2f);
+        const Transform& bar = *Ref(game.Hand().GetTransform().FindDescendant("HoldBar"));
+        ASSERT_TRUE(Ref(bar.GetComponent<Canvas>())->Enabled()) << "the bar shows while the hand holds the enemy";
+        Aim(game, bar.Position(), counter.Center());
+        game.RunFrame();
+        screen.Draw();
+        const Rect shown = RectTransform::Of(bar).ScreenRect();
+        EXPECT_TRUE(Apart(shown, counter))
+            << "the bar's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
+    }
+}
+
 /// The grip bar over the hand, the name of the enemy it carries and the alert that pops up over an enemy the hand
 /// comes near are all drawn about the same height over their heads; none of them covers another.
 TEST(ScreenLayout, TheGripBarTheNameOfTheCarriedEnemyAndAnAlertKeepApart) {
     for (const Vector2Int& size : kPortraitSizes) {
         SCOPED_TRACE(size.x);
-        TestKolvark game(TestKolvark::Options{.level = TestKolvark::kRealLevels, .levelNumber = 20});
-        TestScreen screen(size);
-        game.TapToPlay();
-        game.RunSeconds(1);
+        NameTagLevel level(size);
+        TestKolvark& game = level.game;
+        TestScreen& screen = level.screen;
         const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
         ASSERT_GE(tags.size(), 2u);
 
-        HoldableCharacter& carried = *Ref(tags.at(0)->chr);
-        Holdable::HoldPiece piece;
-        Rigidbody& hip = carried.bodyReferences.Hip();
-        game.Hand().ResetLastReleseTime();
-        ASSERT_TRUE(
-            game.Hand().HoldPiece(*Ref(Holdable::TryGetPiece(&hip, &piece)), piece, hip, HandJoint::Mode::Default));
+        ASSERT_NO_FATAL_FAILURE(Carry(game, *Ref(tags.at(0)->chr)));
         const Transform& bar = *Ref(game.Hand().GetTransform().FindDescendant("HoldBar"));
         const Transform& carriedTag = *Ref(tags.at(0)->GetTransform().Find("Tag"));
         for (int frame = 0; frame < 60; ++frame) {
