@@ -502,5 +502,19 @@ TEST(PowerUpViews, HoldTheWeaponAndTheEnemyOnANarrowScreen) {
     }
 }
 
+// The bow is placed below the height at which the hand held the enemy. After a low grab, as a player's dive makes,
+// it must still stand above the floor, where the view looks, and not be buried under it.
+TEST(PowerUpViews, TheBowStandsAboveTheFloorAfterALowGrab) {
+    PowerUpGame game("ErosArrow", 1, /*pressedThrough=*/false, [](HandGame& low) {
+        Rigidbody& hand = low.Hand().Body();
+        hand.SetPosition({hand.Position().x, 1.5f, hand.Position().z});
+        low.RunFrame();
+    });
+    game.Run(1, false);
+    const Transform* bow = game.Find<EventErosArrowPowerUp>()->GetTransform().Find("Bow");
+    ASSERT_NE(bow, nullptr);
+    EXPECT_GT(bow->Position().y, 0.5f);
+}
+
 }  // namespace
 }  // namespace Varkel::Kolvark
