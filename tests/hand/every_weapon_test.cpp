@@ -99,6 +99,20 @@ TEST(EveryWeapon, ShowsHandsOnlyInThePlayersSkinAndHidesTheHandAtOnce) {
     }
 }
 
+TEST(EveryWeapon, EndsItsPowerUpWithOneHandInViewAndThePlayersBelowTheCounters) {
+    OnEveryPowerUp([](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
+        // Its end, from when its work is done, in the scenes that send the player's hand away and show their own.
+        EXPECT_TRUE(game.PlayBy(powerUp->input, [&] { return !powerUp || powerUp->IsFinishing(); }));
+        if (game.Hand().GetSceneObject().ActiveSelf()) return;
+        const HandsInView hands(game);
+        EXPECT_TRUE(game.PlayBy(powerUp->input, [&] { return !powerUp; }));
+        EXPECT_TRUE(game.RunUntil([&] { return game.Hand().GetSceneObject().ActiveSelf(); }, 5));
+        game.RunSeconds(2);
+        EXPECT_FALSE(hands.SawTwoHandsAtOnce()) << "the player's hand came back beside the scene's own";
+        EXPECT_LT(hands.HighestOfThePlayers(), kBelowTheCounters);
+    });
+}
+
 TEST(EveryWeapon, ShowsItsPowerUpsHintWhileItWaitsForThePlayerAndPutsItAwayWhenItsSceneEnds) {
     OnEveryPowerUp([](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
         if (powerUp->input == MiniGameInput::None) return;

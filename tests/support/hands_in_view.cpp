@@ -3,6 +3,7 @@
 #include "flow/items/item_set.h"
 #include "flow/levels/base_level_player.h"
 #include "flow/progress/a_game_progress.h"
+#include "hand/weapons/power_ups/base_weapon_power_up.h"
 #include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "support/test_kolvark.h"
@@ -36,20 +37,34 @@ struct Watcher : Behaviour {
         const Mesh& hand = Assets::Load<Mesh>("meshes/hand/skin");
         const GameComponent::Data* data = GameComponent::GetForPlayer(*level);
         const HandCharacter* players = data ? data->Hand() : nullptr;
+        bool playersInView = false;
+        bool anotherInView = false;
         for (const auto* renderer : level->GetComponentsInChildren<SkinnedMeshRenderer>()) {
             if (renderer->mesh.Get() != &hand || !renderer->Enabled()) continue;
             const bool isThePlayers = players && renderer->GetTransform().IsChildOf(players->GetTransform());
             sawTheHiddenHand |= isThePlayers && !players->hideHandModule.Visible();
             skins.insert(SkinNamed(renderer->SharedMaterial()));
             const Vector3 onScreen = Camera::Main()->WorldToViewportPoint(renderer->GetBounds().center);
-            if (onScreen.z > 0) highest = std::max(highest, onScreen.y);
+            if (onScreen.z <= 0) continue;
+            highest = std::max(highest, onScreen.y);
+            if (isThePlayers) highestOfThePlayers = std::max(highestOfThePlayers, onScreen.y);
+            const bool inView = onScreen.x >= 0 && onScreen.x <= 1 && onScreen.y >= 0 && onScreen.y <= 1;
+            // The stands that show weapons off hold hands of their own all level long.
+            const auto* shownOff = renderer->GetSceneObject().GetComponentInParent<BaseWeaponPowerUp>();
+            if (isThePlayers)
+                playersInView |= inView;
+            else if (!shownOff || !shownOff->IsShownOnly())
+                anotherInView |= inView;
         }
+        sawTwoHandsAtOnce |= playersInView && anotherInView;
     }
 
     TestKolvark* game = nullptr;
     std::set<std::string> skins;
     bool sawTheHiddenHand = false;
+    bool sawTwoHandsAtOnce = false;
     float highest = -kInfinity;
+    float highestOfThePlayers = -kInfinity;
 };
 
 }  // namespace
@@ -84,6 +99,14 @@ float HandsInView::Highest() const {
 
 bool HandsInView::SawTheHiddenHand() const {
     return Ref(_watcher->GetComponent<Watcher>())->sawTheHiddenHand;
+}
+
+bool HandsInView::SawTwoHandsAtOnce() const {
+    return Ref(_watcher->GetComponent<Watcher>())->sawTwoHandsAtOnce;
+}
+
+float HandsInView::HighestOfThePlayers() const {
+    return Ref(_watcher->GetComponent<Watcher>())->highestOfThePlayers;
 }
 
 }  // namespace Varkel::Kolvark

@@ -28,6 +28,10 @@ public:
     /// The highest that the middle of a hand came on the screen, from 0 at the bottom edge to 1 at the top, where the
     /// counters are.
     float Highest() const;
+    /// Whether, in some frame, the player's hand and another were both in the camera's view.
+    bool SawTwoHandsAtOnce() const;
+    /// As `Highest`, of the player's hand alone.
+    float HighestOfThePlayers() const;
 
 private:
     Ref<SceneObject> _watcher;

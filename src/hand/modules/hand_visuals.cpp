@@ -58,7 +58,8 @@ void HandHideModule::SetVisible(HandCharacter& hand, bool visible) {
 
     _visible = visible;
     _currentAnim.Stop();
-    animationAnchor->GetSceneObject().SetActive(true);
+    // Hidden in place, it goes before this frame is drawn rather than when the routines next run.
+    animationAnchor->GetSceneObject().SetActive(visible || time > 0);
     const auto slide = [this](float progress) {
         animationAnchor->SetLocalPosition(*_originalPosition + localOffset * (_visible ? 1 - progress : progress));
     };

@@ -2,6 +2,7 @@
 
 #include "characters/character/holdable_character.h"
 #include "hand/hand_character.h"
+#include "hand/skins/second_hand_skin_manager.h"
 #include "hand/weapons/weapon_manager.h"
 #include "meta/quests/quest_progress.h"
 #include "minigame/mini_game_helper.h"
@@ -23,6 +24,7 @@ void BaseWeaponPowerUp::UsePowerUp(WeaponManager& manager) {
     SetCharacter(*manager.Character());
     Helper().SetActive(*this, true);
     _finishing = false;
+    _inUse = true;
     _handPos = HandBody().Position();
     Victim().SwitchMode(HoldableCharacter::Mode::Carried);
     Victim().SetCanBeDetected(false);
@@ -107,8 +109,20 @@ void BaseWeaponPowerUp::FinishDirect() {
     Hand().ReleaseObject();
     // Giving the level back may have ended it, and then the hand stays where it is.
     HandBody().SetKinematic(Hand().InputHandlingDisabled());
+    _inUse = false;
+    // The player's hand takes over from the scene's own at once, rather than a frame after the scene has gone.
+    if (destroyOnEnd)
+        for (SecondHandSkinManager* own : GetComponentsInChildren<SecondHandSkinManager>())
+            own->GetSceneObject().SetActive(false);
+    if (std::exchange(_handHiddenUntilTheEnd, false)) Hand().SetHandVisible(true);
     OnFinishDirect();
     if (destroyOnEnd) GetSceneObject().Destroy();
+}
+
+void BaseWeaponPowerUp::HideHandUntilTheEnd() {
+    if (!_inUse) return;
+    Hand().SetHandVisible(false);
+    _handHiddenUntilTheEnd = true;
 }
 
 WeaponManager& BaseWeaponPowerUp::GetWeaponManager() const {

@@ -44,6 +44,9 @@ class BaseWeaponPowerUp : public MiniGameBehaviour, public IWeaponPowerUp {
     /// Gives the level and the hand back.
     void FinishDirect();
     bool IsFinishing() const { return _finishing; }
+    /// The player's hand, woken while the member's own hands still show, stays out of sight until the level is given
+    /// back, so that only one hand is ever in view. Nothing happens once the level has been given back.
+    void HideHandUntilTheEnd();
     /// Started by `ShowWeapon`: presented, with nobody to use it on.
     bool IsShownOnly() const { return _shownOnly; }
 
@@ -85,6 +88,8 @@ private:
     Event<BaseWeaponPowerUp&> onStart;
     Vector3 _handPos = kZero;
     bool _finishing = false;
+    bool _inUse = false;
+    bool _handHiddenUntilTheEnd = false;
     bool _started = false;
     bool _shownOnly = false;
 };

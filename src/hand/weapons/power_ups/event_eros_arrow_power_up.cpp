@@ -220,8 +220,10 @@ void EventErosArrowPowerUp::FloatAway() {
 void EventErosArrowPowerUp::RestoreHand(float seconds) {
     const Ref<HandCharacter> hand = Hand();
     Frames().DoAction(
-        [hand](bool) {
-            if (hand) hand->GetSceneObject().SetActive(true);
+        [this, hand](bool) {
+            if (!hand) return;
+            HideHandUntilTheEnd();
+            hand->GetSceneObject().SetActive(true);
         },
         seconds);
 }

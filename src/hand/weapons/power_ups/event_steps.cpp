@@ -96,10 +96,13 @@ void RestoreHandAfter(BaseWeaponPowerUp& powerUp, const Transform& where, float 
     hand.Body().SetKinematic(true);
     hand.Body().MovePosition(where.Position());
     const Ref<HandCharacter> returning = hand;
+    const Ref<BaseWeaponPowerUp> scene = powerUp;
     powerUp.Steps().DoAction(
-        [returning](bool completed) {
+        [returning, scene](bool completed) {
             if (!completed || !returning) return;
             returning->Body().SetKinematic(false);
+            // It wakes where the scene's camera looks, close by, while the scene's own hand still holds its prop.
+            if (scene) scene->HideHandUntilTheEnd();
             returning->GetSceneObject().SetActive(true);
         },
         seconds);
