@@ -113,6 +113,16 @@ TEST(EveryWeapon, EndsItsPowerUpWithOneHandInViewAndThePlayersBelowTheCounters) 
     });
 }
 
+TEST(EveryWeapon, ShowsOneHandAtATimeWhileItsPowerUpsOwnArmWorks) {
+    OnEveryPowerUp([](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
+        // The player's hand holds the enemy up when the scene begins, and the scene's own arm comes in beside it.
+        const HandsInView hands(game);
+        EXPECT_TRUE(game.PlayBy(powerUp->input, [&] { return !powerUp; }));
+        game.RunSeconds(1);
+        EXPECT_FALSE(hands.SawTwoHandsAtOnce()) << "the player's hand stayed beside the scene's own";
+    });
+}
+
 TEST(EveryWeapon, ShowsItsPowerUpsHintWhileItWaitsForThePlayerAndPutsItAwayWhenItsSceneEnds) {
     OnEveryPowerUp([](HandGame& game, const Ref<BaseWeaponPowerUp>& powerUp) {
         if (powerUp->input == MiniGameInput::None) return;

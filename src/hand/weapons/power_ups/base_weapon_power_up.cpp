@@ -110,13 +110,15 @@ void BaseWeaponPowerUp::FinishDirect() {
     // Giving the level back may have ended it, and then the hand stays where it is.
     HandBody().SetKinematic(Hand().InputHandlingDisabled());
     _inUse = false;
-    // The player's hand takes over from the scene's own at once, rather than a frame after the scene has gone.
-    if (destroyOnEnd)
-        for (SecondHandSkinManager* own : GetComponentsInChildren<SecondHandSkinManager>())
-            own->GetSceneObject().SetActive(false);
+    if (destroyOnEnd) PutOwnHandsAway();
     if (std::exchange(_handHiddenUntilTheEnd, false)) Hand().SetHandVisible(true);
     OnFinishDirect();
     if (destroyOnEnd) GetSceneObject().Destroy();
+}
+
+void BaseWeaponPowerUp::PutOwnHandsAway() {
+    for (SecondHandSkinManager* own : GetComponentsInChildren<SecondHandSkinManager>())
+        own->GetSceneObject().SetActive(false);
 }
 
 void BaseWeaponPowerUp::HideHandUntilTheEnd() {

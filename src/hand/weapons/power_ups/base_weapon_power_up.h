@@ -70,6 +70,9 @@ protected:
     /// The level and the hand have been given back, just before the power-up goes.
     virtual void OnFinishDirect() {}
 
+    /// The scene's own hands go before this frame is drawn, as the player's hand takes over, rather than a frame after
+    /// the scene has gone.
+    void PutOwnHandsAway();
     /// Whether the character has died, been removed or slipped from the hand, so that there is nothing left to do.
     bool IsCharacterLost() const;
     /// The usual ending: lets go, lowers the hand, calls `FinishUsing` and deals `damage`. A survivor lies stunned for

@@ -23,6 +23,7 @@ VARKEL_FIELDS(ChainsawPowerUp, weapon, animation, secondHandModule, hipPosition,
 VARKEL_FIELDS(ChainsawPowerUp::AnimationModule, animator);
 
 void ChainsawPowerUp::BeginUse() {
+    HideHandUntilTheEnd();  // The scene's own arm comes in, and the figure hangs where it is held.
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     _updateRoutine.Stop();
     _updateRoutine = Frames().DoRoutine([this] { NUpdate(); });

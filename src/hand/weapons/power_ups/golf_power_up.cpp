@@ -126,6 +126,7 @@ void GolfPowerUp::FinishDirect() {
     hitModule.StopRoutines();
     if (HasCharacter()) Victim().ragdoll->GetSceneObject().SetActive(false);
     HandBody().SetKinematic(false);
+    PutOwnHandsAway();
     Hand().SetHandVisible(true);
     GetSceneObject().Destroy();
 }

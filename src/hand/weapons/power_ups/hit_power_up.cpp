@@ -79,6 +79,7 @@ void HitPowerUp::OnDestroy() {
 }
 
 void HitPowerUp::BeginUse() {
+    HideHandUntilTheEnd();  // The scene's own arm comes in, and the figure hangs where it is held.
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     StopRoutines();
     _updateRoutine = Steps().DoRoutine([this] { FUpdate(); });

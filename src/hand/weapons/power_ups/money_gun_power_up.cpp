@@ -71,6 +71,7 @@ void MoneyGunPowerUp::OnDestroy() {
 }
 
 void MoneyGunPowerUp::BeginUse() {
+    HideHandUntilTheEnd();  // The gun comes in in a hand of its own.
     _currentEnemy = Victim();
     _isCollectAnimationStarted = false;
     _sinkableFrameCount = 0;

@@ -14,6 +14,7 @@ VARKEL_FIELDS(ShockPowerUp, weapon, secondHandModule, characterContactLocation, 
               onZapEffect, travelTime, deathTime, stunAfterApply);
 
 void ShockPowerUp::BeginUse() {
+    HideHandUntilTheEnd();  // The scene's own arm comes in, and the figure hangs where it is held.
     secondHandModule.Init(Helper().GetTransform(), *weapon);
     nUpdate.Stop();
     nUpdate = Frames().DoRoutine([this] { NUpdate(); });
