@@ -127,11 +127,12 @@ TEST(SeeThroughWhenInTheWay, TallPropsThatTheHandFliesThroughOrBehindClearItsVie
         Vector3 at;
     };
     // The cavern's rock stands six units behind its foot; a rack's frame and the slicing board's gallows are open, so
-    // the hand flies through them; a palm's crown hangs over the line.
+    // the hand flies through them; a palm's crown, and the bush that a love scene leaves behind, stand across the line.
     for (const Case& c :
          {Case{"templates/hazards/sticky_wall", {0, 0, 9}}, Case{"templates/stations/cavern", {0, 0, 3}},
           Case{"templates/stations/tearing_off_limbs", {0, 0, 8}}, Case{"templates/stations/slice", {0, 0, 8}},
-          Case{"templates/stations/parts/palm_tree", {0, 0, 13}}}) {
+          Case{"templates/stations/parts/palm_tree", {0, 0, 13}},
+          Case{"templates/weapons/props/love_bush", {0, 0, 13}}}) {
         SCOPED_TRACE(c.prop);
         TestKolvark game;
         game.TapToPlay();
