@@ -34,6 +34,15 @@ protected:
     void RunUntilTheKnifeStrikes() {
         ASSERT_TRUE(game.RunUntil([&] { return !station.knifeModule.currentKnife; }, 3));
     }
+    /// Brings the victim and throws each knife in turn, waiting for each to strike.
+    void ThrowEveryKnife() {
+        BringAndSettle();
+        for (int knife = 0; knife < station.knifeModule.throwingKnifeCount; ++knife) {
+            ASSERT_TRUE(Throw());
+            RunUntilTheKnifeStrikes();
+            game.RunSeconds(0.6f);
+        }
+    }
 
     TestStation game;
     T& station;
@@ -79,12 +88,7 @@ TEST_F(WheelTest, KeepsTheKnifeInHandUntilTheThrowLetsGoOfIt) {
 }
 
 TEST_F(WheelTest, SpinsTheFigureToDeathOnceEveryKnifeIsInAndIgnoresAKnifeThatTouchesItThen) {
-    BringAndSettle();
-    for (int knife = 0; knife < station.knifeModule.throwingKnifeCount; ++knife) {
-        ASSERT_TRUE(Throw());
-        RunUntilTheKnifeStrikes();
-        game.RunSeconds(0.6f);
-    }
+    ThrowEveryKnife();
     EXPECT_TRUE(station.knifeModule.IsCharacterDieByWheel());
     EXPECT_FALSE(station.IsSpent()) << "The kill spin has only begun.";
     ASSERT_TRUE(game.PlayToEnd(TestStation::Input::Taps));
@@ -96,12 +100,7 @@ TEST_F(WheelTest, SpinsTheFigureToDeathOnceEveryKnifeIsInAndIgnoresAKnifeThatTou
 // narrowest phone, and far enough off that it does not stand over the whole screen.
 TEST_F(WheelTest, ItsCloseUpHoldsTheFigureSpunOffTheWheelFromAfar) {
     TestScreen screen({84, 196});
-    BringAndSettle();
-    for (int knife = 0; knife < station.knifeModule.throwingKnifeCount; ++knife) {
-        ASSERT_TRUE(Throw());
-        RunUntilTheKnifeStrikes();
-        game.RunSeconds(0.6f);
-    }
+    ThrowEveryKnife();
     ASSERT_TRUE(station.knifeModule.IsCharacterDieByWheel());
     const Transform& closeUp = *station.GetTransform().Find("CloseUp");
     const Transform& eye = Camera::Main()->GetTransform();
