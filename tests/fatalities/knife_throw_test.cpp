@@ -6,6 +6,8 @@
 #include "fatalities/stations/knives/watermelon.h"
 #include "platform/animation/animator.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/render/camera.h"
+#include "support/test_screen.h"
 #include "support/test_station.h"
 
 namespace Varkel::Kolvark {
@@ -31,6 +33,15 @@ protected:
     }
     void RunUntilTheKnifeStrikes() {
         ASSERT_TRUE(game.RunUntil([&] { return !station.knifeModule.currentKnife; }, 3));
+    }
+    /// Brings the victim and throws each knife in turn, waiting for each to strike.
+    void ThrowEveryKnife() {
+        BringAndSettle();
+        for (int knife = 0; knife < station.knifeModule.throwingKnifeCount; ++knife) {
+            ASSERT_TRUE(Throw());
+            RunUntilTheKnifeStrikes();
+            game.RunSeconds(0.6f);
+        }
     }
 
     TestStation game;
@@ -77,17 +88,28 @@ TEST_F(WheelTest, KeepsTheKnifeInHandUntilTheThrowLetsGoOfIt) {
 }
 
 TEST_F(WheelTest, SpinsTheFigureToDeathOnceEveryKnifeIsInAndIgnoresAKnifeThatTouchesItThen) {
-    BringAndSettle();
-    for (int knife = 0; knife < station.knifeModule.throwingKnifeCount; ++knife) {
-        ASSERT_TRUE(Throw());
-        RunUntilTheKnifeStrikes();
-        game.RunSeconds(0.6f);
-    }
+    ThrowEveryKnife();
     EXPECT_TRUE(station.knifeModule.IsCharacterDieByWheel());
     EXPECT_FALSE(station.IsSpent()) << "The kill spin has only begun.";
     ASSERT_TRUE(game.PlayToEnd(TestStation::Input::Taps));
     EXPECT_TRUE(game.Victim().IsDead());
     EXPECT_EQ(station.wheelModule.Anchors().head->Parent(), station.wheelModule.wheel.Get());
+}
+
+// Spun off the wheel, the figure lands and is sick in front of it: the close-up of the end keeps it in sight on the
+// narrowest phone, and far enough off that it does not stand over the whole screen.
+TEST_F(WheelTest, ItsCloseUpHoldsTheFigureSpunOffTheWheelFromAfar) {
+    TestScreen screen({84, 196});
+    ThrowEveryKnife();
+    ASSERT_TRUE(station.knifeModule.IsCharacterDieByWheel());
+    const Transform& closeUp = *station.GetTransform().Find("CloseUp");
+    const Transform& eye = Camera::Main()->GetTransform();
+    ASSERT_TRUE(game.Play(
+        TestStation::Input::Taps, [&] { return Distance(eye.Position(), closeUp.Position()) < 0.5f; }, 15));
+    game.RunSeconds(0.5f);
+    const Vector3 head = game.Victim().bodyReferences.Head().Position();
+    EXPECT_TRUE(OnScreen(head, 0.05f));
+    EXPECT_GT(Distance(head, eye.Position()), 6);
 }
 
 TEST_F(WheelTest, KillsTheFigureThatAKnifeStrikes) {

@@ -1,7 +1,9 @@
 #include "machines/grinder.h"
 
 #include "characters/character/holdable_character.h"
+#include "platform/physics3d/rigidbody.h"
 #include "platform/ragdoll/puppet.h"
+#include "platform/render/camera.h"
 #include "support/test_screen.h"
 #include "support/test_station.h"
 
@@ -41,18 +43,33 @@ TEST(Grinder, AShallowPushNeitherHurtsNorShakes) {
     EXPECT_NE(game.Victim().faceAnimationModule.CurrentState(), game.Victim().faceAnimationModule.sufferingAnim);
 }
 
-// On the narrowest phone the resting view holds the figure, the cutter and the crank at the far end.
-TEST(Grinder, ItsViewHoldsTheFigureAndTheWholeMachineOnANarrowScreen) {
+// On the narrowest phone the resting view and the close-up of the end both hold the figure, the cutter and the crank at
+// the far end.
+TEST(Grinder, ItsViewsHoldTheFigureAndTheWholeMachineOnANarrowScreen) {
     TestStation game({.path = "templates/stations/grinder"});
     TestScreen screen({84, 196});
     ASSERT_TRUE(game.Bring());
     game.RunSeconds(1.5f);
     const Transform& station = game.GetStation().GetTransform();
+    const auto expectInView = [&](const char* view, std::initializer_list<const char*> parts) {
+        SCOPED_TRACE(view);
+        for (const char* part : parts) {
+            const Transform* found = station.Find(part);
+            ASSERT_NE(found, nullptr) << part;
+            EXPECT_TRUE(OnScreen(found->Position(), 0.05f)) << part;
+        }
+    };
     EXPECT_TRUE(OnScreen(game.Victim().bodyReferences.Hip().Position(), 0.05f));
-    for (const char* part : {"Grinder/Cutter", "Grinder/Crank"}) {
-        const Transform* found = station.Find(part);
-        ASSERT_NE(found, nullptr) << part;
-        EXPECT_TRUE(OnScreen(found->Position(), 0.05f)) << part;
+    expectInView("resting", {"Grinder/Cutter", "Grinder/Crank"});
+
+    const Transform& closeUp = *station.Find("CloseUp");
+    const Transform& eye = Camera::Main()->GetTransform();
+    ASSERT_TRUE(
+        game.Play(TestStation::Input::Hold, [&] { return Distance(eye.Position(), closeUp.Position()) < 0.5f; }));
+    expectInView("close-up", {"Grinder/Cutter", "Grinder/Crank"});
+    const CharacterBodyReferences& body = game.Victim().bodyReferences;
+    for (const Rigidbody* leg : {&body.LeftLeg(), &body.RightLeg()}) {
+        EXPECT_TRUE(OnScreen(leg->Position(), 0.05f)) << leg->GetSceneObject().Name();
     }
 }
 
