@@ -127,25 +127,34 @@ TEST(SeeThroughWhenInTheWay, TallPropsThatTheHandFliesThroughOrBehindClearItsVie
         Vector3 at;
     };
     // The cavern's rock stands six units behind its foot; a rack's frame and the slicing board's gallows are open, so
-    // the hand flies through them; a palm's crown, and the bush that a love scene leaves behind, stand across the line.
+    // the hand flies through them; a palm's crown, and the bush that a love scene leaves behind, stand across the line;
+    // the long arms' left mitt reaches out toward the camera, just short of the hand.
     for (const Case& c :
          {Case{"templates/hazards/sticky_wall", {0, 0, 9}}, Case{"templates/stations/cavern", {0, 0, 3}},
           Case{"templates/stations/tearing_off_limbs", {0, 0, 8}}, Case{"templates/stations/slice", {0, 0, 8}},
           Case{"templates/stations/parts/palm_tree", {0, 0, 13}},
-          Case{"templates/weapons/props/love_bush", {0, 0, 13}}}) {
+          Case{"templates/weapons/props/love_bush", {0, 0, 13}},
+          Case{"templates/stations/extended_hand", {3, 0, 14.6f}}}) {
         SCOPED_TRACE(c.prop);
         TestKolvark game;
         game.TapToPlay();
         HandCharacter& hand = game.Hand();
         hand.SetInputHandlingDisabled(true);
         hand.GetTransform().SetPose({{0, 4, 16}, kIdentity});
-        const auto* prop = game.Spawn(c.prop, c.at).GetComponentInChildren<SeeThroughWhenInTheWay>();
-        ASSERT_NE(prop, nullptr);
+        // Of a station with several bulky parts, those in the way.
+        const auto parts = game.Spawn(c.prop, c.at).GetComponentsInChildren<SeeThroughWhenInTheWay>();
+        ASSERT_FALSE(parts.empty());
+        const auto seeThrough = [&] {
+            return std::ranges::count_if(parts, [](const auto* part) { return part->Alpha() == part->seenAlpha; });
+        };
+        const auto solid = [&] {
+            return std::ranges::count_if(parts, [](const auto* part) { return part->Alpha() == 1; });
+        };
         game.RunSeconds(1.5f);
-        EXPECT_FLOAT_EQ(prop->Alpha(), prop->seenAlpha);
+        EXPECT_GT(seeThrough(), 0);
         hand.GetTransform().SetPosition({30, 4, 16});
         game.RunSeconds(1.5f);
-        EXPECT_FLOAT_EQ(prop->Alpha(), 1) << "Solid again once the hand is elsewhere.";
+        EXPECT_EQ(solid(), std::ssize(parts)) << "Solid again once the hand is elsewhere.";
     }
 }
 

@@ -9,6 +9,10 @@ constexpr const char* kFarEnemies = R"({
     "enemy": { "template": "templates/characters/enemy", "position": [-26, 0, 62] },
     "other": { "template": "templates/characters/enemy", "position": [26, 0, -12] } })";
 
+/// The highest that the middle of the hand may come on the screen, from 0 at the bottom to 1 at the top, for the hand
+/// and what it carries to keep clear of the hearts and counters along the top.
+constexpr float kBelowTheCounters = 0.6f;
+
 /// Turns to the right by a short drag, then holds the finger still: the hand flies straight on, off the floor's
 /// right side and on toward its far corner, and the finger stays down.
 void SteerOutwardAndHold(TestKolvark& game, PlayAreaView& view, float seconds) {
@@ -31,6 +35,7 @@ TEST(PlayAreaView, ShowsTheHandAndTheGroundPastTheEdgeAndLetsItFlyBack) {
         SteerOutwardAndHold(game, view, 7);
         EXPECT_TRUE(view.EverPastTheEdge()) << "The hand never got to an edge, so this shows nothing.";
         view.ExpectAlwaysShown();
+        EXPECT_LT(view.Highest(), kBelowTheCounters) << "The view tipped down so far that the hand rose to the top.";
         EXPECT_TRUE(view.SteerBackToTheMiddle(game, 4)) << "It cannot be flown back over the floor.";
     }
 }

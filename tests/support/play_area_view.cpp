@@ -47,7 +47,9 @@ void PlayAreaView::Check(TestKolvark& game) {
 void PlayAreaView::Look(Vector3 subject) {
     const Camera& camera = *Camera::Main();
     ++_frames;
-    if (!InView(camera.WorldToViewportPoint(subject))) ++_handHidden;
+    const Vector3 seen = camera.WorldToViewportPoint(subject);
+    if (!InView(seen)) ++_handHidden;
+    if (seen.z > 0) _highest = std::max(_highest, seen.y);
     const float ground = GroundShare(camera);
     if (ground == 0) ++_allSky;
     _leastGround = std::min(_leastGround, ground);

@@ -27,12 +27,16 @@ public:
     void ExpectAlwaysShown() const;
     /// The smallest share of a view looked at that was ground.
     float LeastGround() const { return _leastGround; }
+    /// The highest that the hand (or the subject) came in a view looked at, from 0 at the bottom edge to 1 at the top,
+    /// where the counters are.
+    float Highest() const { return _highest; }
 
 private:
     int _frames = 0;
     int _handHidden = 0;
     int _allSky = 0;
     float _leastGround = 1;
+    float _highest = 0;
     bool _pastTheEdge = false;
 };
 

@@ -13,6 +13,10 @@ namespace {
 /// The share of the narrower half of the view that the hand may stray from its middle, in angle, while the camera
 /// glides: beyond it the camera turns toward the hand, so that the hand never leaves the view.
 constexpr float kHandRoom = 0.8f;
+/// Degrees above the middle of the view that the hand may rise to as the view tips down past an edge. Its fingers, and
+/// whatever it carries, stand well above the point it flies by, so any higher they would reach the hearts and counters
+/// along the top.
+constexpr float kHandRise = 4;
 /// Degrees off the middle of the view at which the hand is behind the camera.
 constexpr float kBehind = 90;
 /// The most that the view's line may point down, as the sine of its angle, for it to be levelled.
@@ -98,17 +102,17 @@ void HandFollowCameraComponent::Data::KeepTheHandInView(Pose& pose) const {
 
 /// Past an edge the hand flies on over nothing until it has turned back, and a view along its heading would show little
 /// but sky meanwhile. Then the view tips down, by the least angle that brings the nearest ground up to its middle, so
-/// that the lower half of it is ground, but never so far that the hand leaves its upper part. Over the ground, and
-/// wherever the nearest ground is seen above the middle already, this does nothing.
+/// that the lower half of it is ground, but never so far that the hand rises more than a little above the middle, where
+/// it would soon be drawn over the counters. The nearest ground lies below the hand, so it is in view all the same.
+/// Over the ground, and wherever the nearest ground is seen above the middle already, this does nothing.
 void HandFollowCameraComponent::Data::KeepTheGroundInView(Pose& pose) const {
-    const Camera* camera = _camera->GetComponentInChildren<Camera>();
     const HandCharacter* hand = _target->GetComponent<HandCharacter>();
-    if (!camera || !hand || hand->OnGround()) return;
+    if (!hand || hand->OnGround()) return;
     const std::optional<Vector3> ground = hand->gameAreaChecker.NearestGround();
     if (!ground) return;
     const float below = -Elevation(pose, *ground);
     if (below <= 0 || below >= kBehind) return;
-    const float handRoom = kHandRoom * camera->fieldOfView / 2 - Elevation(pose, _target->GetTransform().Position());
+    const float handRoom = kHandRise - Elevation(pose, _target->GetTransform().Position());
     pose.rotation = pose.rotation * Euler(Clamp(handRoom, 0.f, below), 0, 0);
 }
 
