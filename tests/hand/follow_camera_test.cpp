@@ -3,6 +3,7 @@
 #include "hand/camera/see_through_when_in_the_way.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/text/text_3d.h"
 #include "support/near.h"
 #include "support/test_kolvark.h"
 
@@ -72,12 +73,14 @@ TEST(HandFollowCamera, KeepsTheHandInViewAsItSwingsRoundToTheNewHeading) {
     }
 }
 
-/// Holds the view where a station would put it.
+/// Holds the view where a station would put it, or, given something to chase, where a run's camera would.
 struct StationView : CameraController::ICameraUpdater {
     Pose pose;
+    const Transform* chased = nullptr;
 
     int Priority() const override { return 5; }
     void Update(Pose& rig) override { rig = pose; }
+    const Transform* Chased() const override { return chased; }
 };
 
 TEST(SeeThroughWhenInTheWay, ClearsTheFollowedHandsViewAndOnlyThat) {
@@ -115,6 +118,10 @@ TEST(SeeThroughWhenInTheWay, ClearsTheFollowedHandsViewAndOnlyThat) {
     rig.Register(station);
     game.RunSeconds(1);
     EXPECT_THAT(drawn(between), Each(FloatEq(1)));
+    // Any other view that chases the hand, as a run's camera does, is cleared the same way.
+    station.chased = &hand.GetTransform();
+    game.RunSeconds(1);
+    EXPECT_THAT(drawn(between), Each(FloatEq(between.seenAlpha)));
     rig.Unregister(station);
     game.RunSeconds(1);
     EXPECT_THAT(drawn(between), Each(FloatEq(between.seenAlpha)));
@@ -128,13 +135,14 @@ TEST(SeeThroughWhenInTheWay, TallPropsThatTheHandFliesThroughOrBehindClearItsVie
     };
     // The cavern's rock stands six units behind its foot; a rack's frame and the slicing board's gallows are open, so
     // the hand flies through them; a palm's crown, and the bush that a love scene leaves behind, stand across the line;
-    // the long arms' left mitt reaches out toward the camera, just short of the hand.
+    // the long arms' left mitt reaches out toward the camera, just short of the hand; a run's gate is one that the hand
+    // has just passed.
     for (const Case& c :
          {Case{"templates/hazards/sticky_wall", {0, 0, 9}}, Case{"templates/stations/cavern", {0, 0, 3}},
           Case{"templates/stations/tearing_off_limbs", {0, 0, 8}}, Case{"templates/stations/slice", {0, 0, 8}},
-          Case{"templates/stations/parts/palm_tree", {0, 0, 13}},
-          Case{"templates/weapons/props/love_bush", {0, 0, 13}},
-          Case{"templates/stations/extended_hand", {3, 0, 14.6f}}}) {
+          Case{"templates/stations/parts/palm_tree", {0, 0, 13}}, Case{"templates/weapons/props/love_bush", {0, 0, 13}},
+          Case{"templates/stations/extended_hand", {3, 0, 14.6f}},
+          Case{"templates/stations/stack/gate_add", {0, 0, 14}}}) {
         SCOPED_TRACE(c.prop);
         TestKolvark game;
         game.TapToPlay();
@@ -152,6 +160,12 @@ TEST(SeeThroughWhenInTheWay, TallPropsThatTheHandFliesThroughOrBehindClearItsVie
         };
         game.RunSeconds(1.5f);
         EXPECT_GT(seeThrough(), 0);
+        for (const auto* part : parts) {
+            if (part->Alpha() != part->seenAlpha) continue;
+            for (const Text3D* text : part->GetComponentsInChildren<Text3D>()) {
+                EXPECT_FLOAT_EQ(text->color.a, part->seenAlpha) << "Its writing fades with it.";
+            }
+        }
         hand.GetTransform().SetPosition({30, 4, 16});
         game.RunSeconds(1.5f);
         EXPECT_EQ(solid(), std::ssize(parts)) << "Solid again once the hand is elsewhere.";

@@ -33,6 +33,9 @@ class CameraController : public ACameraController {
         virtual int Priority() const = 0;
         /// Gets the root's world pose and writes the one it takes this frame.
         virtual void Update(Pose& pose) = 0;
+        /// What the view chases and must keep in sight, such as the hand that it flies behind; null for a view that
+        /// is framed by hand.
+        virtual const Transform* Chased() const { return nullptr; }
 
     protected:
         ~ICameraUpdater() = default;

@@ -59,6 +59,10 @@ Rigidbody* HandFollowCameraComponent::Data::Target() const {
     return _target.Get();
 }
 
+const Transform* HandFollowCameraComponent::Data::Chased() const {
+    return _target ? &_target->GetTransform() : nullptr;
+}
+
 void HandFollowCameraComponent::Data::GoToTargetImmediately() {
     _oldPose = TargetPose();
     _camera->GetTransform().SetPose(_oldPose);

@@ -43,6 +43,7 @@ class HandFollowCameraComponent : public ComponentKind<HandFollowCameraComponent
 
         int Priority() const override { return kPriority; }
         void Update(Pose& pose) override;
+        const Transform* Chased() const override;
 
     private:
         Pose TargetPose() const;

@@ -1,12 +1,11 @@
 #include "hand/camera/see_through_when_in_the_way.h"
 
 #include "control/camera/camera_controller.h"
-#include "hand/camera/hand_follow_camera_component.h"
-#include "platform/physics3d/rigidbody.h"
 #include "platform/reflect/describe.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
+#include "platform/ui/text/text_3d.h"
 
 namespace Varkel::Kolvark {
 namespace {
@@ -36,6 +35,9 @@ void SeeThroughWhenInTheWay::OnFirstFrame() {
     for (AMeshRenderer* renderer : GetComponentsInChildren<AMeshRenderer>(Inactive::Include)) {
         _parts.push_back({*renderer, renderer->color});
     }
+    for (Text3D* text : GetComponentsInChildren<Text3D>(Inactive::Include)) {
+        _writings.push_back({*text, text->color, text->outlineColor, text->shadow});
+    }
 }
 
 void SeeThroughWhenInTheWay::OnLateFrame() {
@@ -51,12 +53,12 @@ void SeeThroughWhenInTheWay::OnDisable() {
 bool SeeThroughWhenInTheWay::IsInTheWay() {
     const Camera* camera = Camera::Main();
     CameraController* rig = camera ? camera->GetComponentInParent<CameraController>() : nullptr;
-    const auto* follow = rig ? dynamic_cast<const HandFollowCameraComponent::Data*>(rig->ActiveUpdater()) : nullptr;
-    const Rigidbody* hand = follow ? follow->Target() : nullptr;
+    const CameraController::ICameraUpdater* view = rig ? rig->ActiveUpdater() : nullptr;
+    const Transform* hand = view ? view->Chased() : nullptr;
     if (!hand) return false;
 
     const Vector3 eye = camera->GetTransform().Position();
-    const Vector3 toHand = hand->GetTransform().Position() - eye;
+    const Vector3 toHand = hand->Position() - eye;
     // Up to the near side of the hand: what stands just behind it hides nothing.
     const Vector3 end = eye + toHand * std::max(0.f, 1 - handRadius / std::max(Length(toHand), handRadius));
     return std::ranges::any_of(_parts, [&](const Part& part) {
@@ -69,6 +71,12 @@ void SeeThroughWhenInTheWay::Draw(float alpha) {
     _alpha = alpha;
     for (const Part& part : _parts) {
         if (part.renderer) part.renderer->color = part.color.WithAlpha(part.color.a * alpha);
+    }
+    for (const Writing& writing : _writings) {
+        if (!writing.text) continue;
+        writing.text->color = writing.color.WithAlpha(writing.color.a * alpha);
+        writing.text->outlineColor = writing.outline.WithAlpha(writing.outline.a * alpha);
+        writing.text->shadow = writing.shadow * alpha;
     }
 }
 

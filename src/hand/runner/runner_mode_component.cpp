@@ -46,6 +46,10 @@ void RunnerModeComponent::Data::Update(Pose& pose) {
     if (_camera) pose = _camera->CurrentCameraPose();
 }
 
+const Transform* RunnerModeComponent::Data::Chased() const {
+    return _character ? &_character->GetTransform() : nullptr;
+}
+
 void RunnerModeComponent::Data::End() {
     if (_rig) _rig->Unregister(*this);
 }

@@ -29,6 +29,8 @@ class RunnerModeComponent : public ComponentKind<RunnerModeComponent> {
 
         int Priority() const override { return kPriority; }
         void Update(Pose& pose) override;
+        /// The hand on the road.
+        const Transform* Chased() const override;
 
     private:
         void LateStart();
