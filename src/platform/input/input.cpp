@@ -31,7 +31,15 @@ void Input::Run(Phase phase) {
 
 void Input::TakePointers() {
     using enum PointerChange::Kind;
-    _changes = std::exchange(_queuedChanges, {});
+    // A pointer that lifts and presses again between two frames is seen up for one frame before the new press, so
+    // that every reader gets the lift and the press as two edges; the new press waits in the queue.
+    std::vector<int> lifted;
+    const auto pressAgain = std::ranges::find_if(_queuedChanges, [&](const PointerChange& change) {
+        if (change.kind == Up || change.kind == Cancel) lifted.push_back(change.id);
+        return change.kind == Down && std::ranges::find(lifted, change.id) != lifted.end();
+    });
+    _changes.assign(_queuedChanges.begin(), pressAgain);
+    _queuedChanges.erase(_queuedChanges.begin(), pressAgain);
     _pointerWentDown = _pointerWentUp = false;
     for (const PointerChange& change : _changes) {
         if (_primary && *_primary != change.id) continue;

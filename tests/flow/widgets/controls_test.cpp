@@ -74,6 +74,39 @@ TEST_F(Swipe, OneFingerHoldsItUntilItLiftsOrTheControlIsDisabled) {
     EXPECT_THROW(swipe->PointerRay(), InvalidOperationError);
 }
 
+// The window hands over a frame's mouse events in the order they came; a press is a fresh start wherever the
+// pointer went with the button up, even when the lift, the moves and the press all come between two frames.
+TEST_F(Swipe, APressAfterMovesWithTheButtonUpStartsStill) {
+    Input& input = Engine::Get<Input>();
+    struct Order {
+        const char* name;
+        bool liftInTheSameFrame;
+    };
+    for (const auto& [name, liftInTheSameFrame] :
+         {Order{"lift, then move and press", false}, Order{"lift, move and press at once", true}}) {
+        SCOPED_TRACE(name);
+        finger.Down(kMiddle);
+        finger.MoveBy({20, 0});
+        ASSERT_GT(swipe->Input().x, 0.5f);
+        input.ReleasePointer(kMiddle + Vector2(20, 0), 0);
+        if (!liftInTheSameFrame) engine.RunFrame();
+        input.MovePointer(kMiddle - Vector2(60, 0), 0);
+        input.PressPointer(kMiddle - Vector2(80, 0), 0);
+        input.MovePointer(kMiddle - Vector2(80, 0), 0);
+        engine.RunFrame();
+        // A press that came with the lift is taken a frame later, after the control has seen the lift.
+        if (liftInTheSameFrame) {
+            EXPECT_FALSE(swipe->Pressed());
+            engine.RunFrame();
+        }
+        EXPECT_TRUE(swipe->Pressed());
+        EXPECT_EQ(swipe->Input(), Vector2(0));
+        engine.RunFrame();
+        EXPECT_EQ(swipe->Input(), Vector2(0));
+        finger.Up();
+    }
+}
+
 using TouchControls = MenuTest;
 
 TEST_F(TouchControls, AJoystickSaturatesAtItsRadiusAndFollowsAFarFinger) {
