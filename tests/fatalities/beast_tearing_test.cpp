@@ -1,9 +1,11 @@
 #include "fatalities/stations/cavern.h"
 #include "fatalities/stations/demon.h"
 #include "fatalities/stations/fire_place.h"
+#include "fatalities/stations/stretcher.h"
 #include "hand/hand_character.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/scene/transform.h"
 
 #include "characters/character/holdable_character.h"
 #include "support/test_station.h"
@@ -72,6 +74,31 @@ TEST(Cavern, PutsTheHandOutOfTheCloseUpOfItsEnd) {
         },
         5));
     EXPECT_EQ(framesShowingTheHand, 0);
+}
+
+/// A figure let go gets up facing the way it was carried, which may be either side of the rack, or any way its body
+/// turns: the close-up of the end goes round to the side that the figure faces, and sees its face.
+TEST(Stretcher, ItsCloseUpSeesTheFaceOfAFigureFacingEitherWay) {
+    for (const float yaw : {180.f, 0.f}) {
+        SCOPED_TRACE(yaw);
+        TestStation game({.path = "templates/stations/stretcher"});
+        TestScreen screen({84, 196});
+        auto& figure = game.Spawn<HoldableCharacter>("templates/characters/enemy", {4, 0, 8}, Euler({0, yaw, 0}));
+        game.Grab(figure);
+        ASSERT_TRUE(game.Play(
+            TestStation::Input::Hold, [&] { return game.Helper().IsActive(); }, 6));
+        auto& stretcher = game.GetStation<Stretcher>();
+        ASSERT_TRUE(game.Play(
+            TestStation::Input::Taps, [&] { return !stretcher.Started(); }, 15));
+        // Let go, the figure gets up, and the close-up comes round to it.
+        game.RunSeconds(1.4f);
+        ASSERT_TRUE(game.Helper().IsActive());
+        const Transform& eye = Camera::Main()->GetTransform();
+        const Transform& head = figure.bodyReferences.Head().GetTransform();
+        EXPECT_TRUE(OnScreen(head.Position(), 0.05f));
+        const float towardTheEye = Dot(head.Forward(), Normalize(eye.Position() - head.Position()));
+        EXPECT_GT(towardTheEye, 0.3f) << "The face, not the back of the head.";
+    }
 }
 
 }  // namespace
