@@ -654,6 +654,16 @@ struct NameTagLevel {
     TestScreen screen;
 };
 
+/// Runs `check` on that level at each portrait size, with its name tags.
+template <typename Check>
+void AtEachPortraitSize(Check check) {
+    for (const Vector2Int& size : kPortraitSizes) {
+        SCOPED_TRACE(size.x);
+        NameTagLevel level(size);
+        check(size, level.game, level.screen, Scene::FindAll<CPINametag>());
+    }
+}
+
 /// The hand takes the enemy by its hip, as a dive would.
 void Carry(TestKolvark& game, HoldableCharacter& enemy) {
     Holdable::HoldPiece piece;
@@ -676,15 +686,11 @@ Rect ScreenRectOfAll(const Transform& object) {
 /// The names over the enemies and the hand's grip bar stay below the enemy counter and inside the window, however
 /// the view comes to put them there.
 TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
-    for (const Vector2Int& size : kPortraitSizes) {
-        SCOPED_TRACE(size.x);
-        NameTagLevel level(size);
-        TestKolvark& game = level.game;
-        TestScreen& screen = level.screen;
+    AtEachPortraitSize([](Vector2Int size, TestKolvark& game, TestScreen& screen,
+                          const std::vector<CPINametag*>& tags) {
         const Rect window{0, 0, float(size.x), float(size.y)};
         const Rect counter =
             RectTransform::Of(*Ref(Ref(game.Top<GameHud>())->GetTransform().Find("Enemies"))).ScreenRect();
-        const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
         ASSERT_FALSE(tags.empty());
         const Transform& tag = *Ref(tags.at(0)->GetTransform().Find("Tag"));
         for (const Vector2& pixel : {counter.Center(), Vector2(window.width - 2, window.height / 2), Vector2(2, 200)}) {
@@ -709,18 +715,13 @@ TEST(ScreenLayout, NameTagsAndTheGripBarStayClearOfTheCounterAndInTheWindow) {
         const Rect shown = RectTransform::Of(bar).ScreenRect();
         EXPECT_TRUE(Apart(shown, counter))
             << "the bar's top at " << shown.YMax() << ", the counter's foot at " << counter.y;
-    }
+    });
 }
 
 /// The grip bar over the hand, the name of the enemy it carries and the alert that pops up over an enemy the hand
 /// comes near are all drawn about the same height over their heads; none of them covers another.
 TEST(ScreenLayout, TheGripBarTheNameOfTheCarriedEnemyAndAnAlertKeepApart) {
-    for (const Vector2Int& size : kPortraitSizes) {
-        SCOPED_TRACE(size.x);
-        NameTagLevel level(size);
-        TestKolvark& game = level.game;
-        TestScreen& screen = level.screen;
-        const std::vector<CPINametag*> tags = Scene::FindAll<CPINametag>();
+    AtEachPortraitSize([](Vector2Int, TestKolvark& game, TestScreen& screen, const std::vector<CPINametag*>& tags) {
         ASSERT_GE(tags.size(), 2u);
 
         ASSERT_NO_FATAL_FAILURE(Carry(game, *Ref(tags.at(0)->chr)));
@@ -747,7 +748,7 @@ TEST(ScreenLayout, TheGripBarTheNameOfTheCarriedEnemyAndAnAlertKeepApart) {
             ASSERT_TRUE(stars.IsActiveAndEnabled());
             EXPECT_TRUE(Apart(RectTransform::Of(stars).ScreenRect(), ScreenRectOfAll(tag))) << "frame " << frame;
         }
-    }
+    });
 }
 
 /// The name of an enemy that has gone out of the view, past the foot or a side of the window, stays over that enemy
